@@ -1,0 +1,48 @@
+#include "app/kaScreenStateMachine.h"
+
+#include "Desktop.h"
+#include "app/kaStartup.h"
+#include "kaEngine.h"
+
+namespace {
+constexpr int kUnfocusedSleepMs = 100;
+}  // namespace
+
+bool UpdateMainMenuScreen(float /*dt*/) {
+  // The main menu screen is not there yet: nothing to choose, nothing to quit.
+  return false;
+}
+
+bool FrameFunc() {
+  HGE* hge = GetEngine();
+  if (!gHasFocus) {
+    // Nothing advances while the window has no focus.
+    Sleep_Ms(kUnfocusedSleepMs);
+    return false;
+  }
+  float dt = hge->Timer_GetDelta();
+
+  switch (gScreenState) {
+    case kScreenLogos:
+      // No logo sequence to show: the last logo counts as fading out.
+      gScreenState = kScreenLogoFadeOverMenu;
+      break;
+    case kScreenLogoFadeOverMenu:
+      gScreenState = kScreenMainMenu;
+      break;
+    case kScreenMainMenu:
+      return UpdateMainMenuScreen(dt);
+    default:
+      // Screens that are not there yet lead back to the main menu.
+      gScreenState = kScreenMainMenu;
+      break;
+  }
+  return false;
+}
+
+bool RenderFunc() {
+  HGE* hge = GetEngine();
+  if (!hge->Gfx_BeginScene()) return false;
+  hge->Gfx_EndScene();
+  return false;
+}

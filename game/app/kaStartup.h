@@ -1,0 +1,41 @@
+// Program entry, game initialisation and the shutdown sequence, with the
+// engine's focus, graphics-restore and exit callbacks and the statics the
+// whole application shares.
+#pragma once
+
+class kaStageController;
+
+// Current screen state, 0 to 12 (see kaScreenStateMachine.h).
+extern int gScreenState;
+// The running game; null outside a game.
+extern kaStageController* gStageController;
+extern bool gHasFocus;
+// Id of the main-menu button chosen last.
+extern int gMainMenuChoice;
+
+// The program entry: sizes and configures the window, initialises the game,
+// runs the engine loop, then shuts everything down. Always 0.
+int VelorinMain();
+
+// The screen width for a desktop of w x h: 960 when it is wider than 1.4
+// times its height and a 960x600 32-bit mode exists, else 800.
+int ChooseScreenWidth(int desktopWidth, int desktopHeight, bool hasWideMode);
+bool HasWideDisplayMode();
+// The "Fullscreen" setting: missing (null) means full screen; otherwise
+// exactly one integer read and non-zero means full screen.
+bool ReadFullscreenSetting(const wchar_t* value);
+
+// Sets the engine states in their fixed order (window width, full screen or not).
+void ConfigureEngine(int screenWidth, bool fullscreen);
+// False ends the program (after ShutdownGame).
+bool InitGame();
+void ApplyVolumes();
+// Deletes everything that exists, in a fixed order; safe after a partial start.
+void ShutdownGame();
+// True when InitGame found another copy of the program running.
+bool IsSecondCopy();
+
+bool OnFocusLost();
+bool OnFocusGain();
+bool OnGfxRestore();
+bool OnExit();

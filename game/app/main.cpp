@@ -1,0 +1,3 @@
+#include "app/kaStartup.h"
+
+int main() { return VelorinMain(); }

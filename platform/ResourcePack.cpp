@@ -1,0 +1,212 @@
+#include "ResourcePack.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// Entries are read in pieces so that a size field that lies cannot make us
+// allocate more than the data really holds.
+constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kMaxReserve = 64u * 1024u * 1024u;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+std::string LowerAscii(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = LowerAscii(c);
+  return out;
+}
+
+struct ZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct ZipFileCloser {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+struct FdCloser {
+  int fd;
+  ~FdCloser() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+}  // namespace
+
+struct ResourcePack::Impl {
+  std::unique_ptr<zip_t, ZipCloser> archive;
+  std::unordered_map<std::string, zip_uint64_t> index;
+  std::mutex lock;  // a zip_t is not safe for use from two threads at once
+};
+
+ResourcePack::ResourcePack() : impl_(std::make_unique<Impl>()) {}
+
+ResourcePack::~ResourcePack() = default;
+
+bool ResourcePack::Open(const std::string& utf8Path, const std::string& password) {
+  Close();
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  int error = 0;
+  zip_t* z = zip_open(utf8Path.c_str(), ZIP_RDONLY, &error);
+  if (!z) return false;
+  impl_->archive.reset(z);
+  if (!password.empty() && zip_set_default_password(z, password.c_str()) != 0) {
+    impl_->archive.reset();
+    return false;
+  }
+  zip_int64_t count = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(z, zip_uint64_t(i), 0);
+    if (!name) continue;
+    std::string raw = name;
+    if (raw.empty() || raw.back() == '/' || raw.back() == '\\') continue;  // a folder
+    std::string key = NormaliseResourceName(raw);
+    if (key.empty()) continue;
+    impl_->index.emplace(key, zip_uint64_t(i));  // the first of equal names wins
+  }
+  return true;
+}
+
+void ResourcePack::Close() {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->index.clear();
+  impl_->archive.reset();
+}
+
+bool ResourcePack::IsOpen() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->archive != nullptr;
+}
+
+bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) {
+  out.clear();
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  if (!impl_->archive) return false;
+  std::string key = NormaliseResourceName(utf8Name);
+  if (key.empty()) return false;
+  auto found = impl_->index.find(key);
+  if (found == impl_->index.end()) return false;
+
+  zip_t* z = impl_->archive.get();
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(z, found->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+  std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(z, found->second, 0));
+  if (!file) return false;
+
+  // libzip checks the CRC only when the data has been read to its end; a
+  // wrong password that slipped past the one-byte check shows up there.
+  std::vector<uint8_t> data;
+  data.reserve(size_t(std::min<zip_uint64_t>(st.size, kMaxReserve)));
+  uint8_t chunk[kReadChunk];
+  for (;;) {
+    zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+    if (got < 0) return false;
+    if (got == 0) break;
+    if (data.size() + size_t(got) > st.size) return false;
+    data.insert(data.end(), chunk, chunk + got);
+  }
+  if (data.size() != st.size) return false;
+  out = std::move(data);
+  return true;
+}
+
+std::string NormaliseResourceName(const std::string& utf8Name) {
+  if (utf8Name.empty()) return {};
+  std::string name = utf8Name;
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (name[0] == '/') return {};
+  if (name.size() >= 2 && name[1] == ':' &&
+      ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'))) {
+    return {};
+  }
+  std::string out;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    std::string part = name.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") return {};
+    if (!out.empty()) out += '/';
+    out += LowerAscii(part);
+  }
+  return out;
+}
+
+namespace {
+
+// The entry of `folder` that `part` names: the exact name when it exists,
+// else the first (in sorted order, so the choice is stable) that matches
+// without regard to ASCII case.
+bool FindEntry(const std::string& folder, const std::string& part, std::string& found) {
+  struct stat st;
+  std::string exact = folder + "/" + part;
+  if (lstat(exact.c_str(), &st) == 0) {
+    found = part;
+    return true;
+  }
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return false;
+  std::string wanted = LowerAscii(part);
+  bool any = false;
+  while (dirent* entry = readdir(dir)) {
+    std::string candidate = entry->d_name;
+    if (candidate == "." || candidate == "..") continue;
+    if (LowerAscii(candidate) != wanted) continue;
+    if (!any || candidate < found) found = candidate;
+    any = true;
+  }
+  closedir(dir);
+  return any;
+}
+
+}  // namespace
+
+bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                        std::vector<uint8_t>& out) {
+  out.clear();
+  if (utf8BaseFolder.empty() || normalisedName.empty() || normalisedName[0] == '/') return false;
+  std::string path = utf8BaseFolder;
+  size_t start = 0;
+  while (start <= normalisedName.size()) {
+    size_t end = normalisedName.find('/', start);
+    if (end == std::string::npos) end = normalisedName.size();
+    std::string part = normalisedName.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == "." || part == "..") return false;
+    std::string entry;
+    if (!FindEntry(path, part, entry)) return false;
+    path += "/" + entry;
+  }
+
+  // O_NONBLOCK so that a FIFO under the name cannot hang us before fstat
+  // refuses it.
+  FdCloser fd{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (fd.fd < 0) return false;
+  struct stat st;
+  if (fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::vector<uint8_t> data;
+  data.reserve(size_t(std::min<off_t>(st.st_size, off_t(kMaxReserve))));
+  uint8_t chunk[kReadChunk];
+  for (;;) {
+    ssize_t got = read(fd.fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    data.insert(data.end(), chunk, chunk + got);
+  }
+  out = std::move(data);
+  return true;
+}

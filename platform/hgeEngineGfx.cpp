@@ -1,0 +1,334 @@
+// Drawing and textures: quads go straight to SDL_RenderGeometry after the
+// view transform is applied on the CPU; textures live as ARGB pixels on the
+// CPU and get a GPU copy when first drawn.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "DdsImage.h"
+#include "hgeEngine.h"
+
+namespace {
+
+// Largest texture side we allocate; far above anything the game draws.
+constexpr int kMaxTextureSide = 16384;
+
+SDL_Color ToSdlColor(uint32_t argb) {
+  return SDL_Color{Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
+}
+
+// A corner of a quad, or of the polygon left after clipping it.
+struct Corner {
+  float x, y;
+  float c[4];  // r, g, b, a as 0..255
+  float u, v;
+};
+// A quad cut by four edges has at most eight corners.
+constexpr int kMaxCorners = 8;
+
+Corner Between(const Corner& a, const Corner& b, float t) {
+  Corner out;
+  out.x = a.x + (b.x - a.x) * t;
+  out.y = a.y + (b.y - a.y) * t;
+  for (int i = 0; i < 4; ++i) out.c[i] = a.c[i] + (b.c[i] - a.c[i]) * t;
+  out.u = a.u + (b.u - a.u) * t;
+  out.v = a.v + (b.v - a.v) * t;
+  return out;
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge:
+// axis 0 is x, 1 is y; keepAbove keeps coordinates >= limit, else <= limit.
+int ClipEdge(const Corner* in, int count, Corner* out, int axis, float limit, bool keepAbove) {
+  auto inside = [&](const Corner& p) {
+    float value = axis == 0 ? p.x : p.y;
+    return keepAbove ? value >= limit : value <= limit;
+  };
+  int made = 0;
+  for (int i = 0; i < count; ++i) {
+    const Corner& a = in[i];
+    const Corner& b = in[(i + 1) % count];
+    bool aIn = inside(a);
+    bool bIn = inside(b);
+    if (aIn) out[made++] = a;
+    if (aIn != bIn && made < kMaxCorners) {
+      float av = axis == 0 ? a.x : a.y;
+      float bv = axis == 0 ? b.x : b.y;
+      Corner cut = Between(a, b, (limit - av) / (bv - av));
+      (axis == 0 ? cut.x : cut.y) = limit;
+      out[made++] = cut;
+    }
+    if (made >= kMaxCorners) break;
+  }
+  return made;
+}
+
+int ClipPolygon(Corner* corners, int count, float left, float top, float right, float bottom) {
+  Corner scratch[kMaxCorners];
+  count = ClipEdge(corners, count, scratch, 0, left, true);
+  count = ClipEdge(scratch, count, corners, 0, right, false);
+  count = ClipEdge(corners, count, scratch, 1, top, true);
+  count = ClipEdge(scratch, count, corners, 1, bottom, false);
+  return count;
+}
+
+Uint8 ToByte(float value) {
+  if (value <= 0) return 0;
+  if (value >= 255) return 255;
+  return Uint8(value + 0.5f);
+}
+
+}  // namespace
+
+// --- Scene
+
+bool hgeEngine::Gfx_BeginScene(HTEXTURE target) {
+  if (!renderer_) return false;
+  if (target != 0) {
+    System_Log(L"Gfx_BeginScene: drawing into a texture is not supported.");
+    return false;
+  }
+  inScene_ = true;
+  Gfx_SetClipping();
+  Gfx_SetTransform();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+void hgeEngine::Gfx_EndScene() {
+  if (!renderer_ || !inScene_) return;
+  if (capture_) CaptureFrame();
+  SDL_RenderPresent(renderer_);
+  inScene_ = false;
+}
+
+void hgeEngine::CaptureFrame() {
+  frame_.assign(size_t(screenWidth_) * size_t(screenHeight_), 0);
+  SDL_Rect rect{0, 0, screenWidth_, screenHeight_};
+  if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, frame_.data(),
+                           screenWidth_ * 4) != 0) {
+    frame_.clear();
+    return;
+  }
+  // The screen has no meaningful alpha.
+  for (uint32_t& pixel : frame_) pixel |= 0xFF000000u;
+}
+
+void hgeEngine::Gfx_Clear(uint32_t color) {
+  if (!renderer_) return;
+  SDL_Color c = ToSdlColor(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void hgeEngine::Gfx_SetClipping(int x, int y, int w, int h) {
+  if (x == 0 && y == 0 && w == 0 && h == 0) {
+    clipOn_ = false;
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Kept inside the screen; an empty rectangle draws nothing.
+  clipOn_ = true;
+  clipLeft_ = std::max(x, 0);
+  clipTop_ = std::max(y, 0);
+  clipRight_ = std::max(std::min(x + std::max(w, 0), screenWidth_), clipLeft_);
+  clipBottom_ = std::max(std::min(y + std::max(h, 0), screenHeight_), clipTop_);
+  if (!renderer_ || clipRight_ == clipLeft_ || clipBottom_ == clipTop_) return;
+  SDL_Rect rect{clipLeft_, clipTop_, clipRight_ - clipLeft_, clipBottom_ - clipTop_};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void hgeEngine::Gfx_SetTransform(float cx, float cy, float dx, float dy, float rot, float hscale,
+                                 float vscale) {
+  tcx_ = cx;
+  tcy_ = cy;
+  tdx_ = dx;
+  tdy_ = dy;
+  trot_ = rot;
+  tsx_ = hscale == 0 ? 1 : hscale;
+  tsy_ = vscale == 0 ? 1 : vscale;
+  transformOn_ = !(cx == 0 && cy == 0 && dx == 0 && dy == 0 && rot == 0 && tsx_ == 1 && tsy_ == 1);
+}
+
+void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
+  if (!renderer_ || !quad) return;
+  SDL_BlendMode mode = quad->blend == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  // Solid quads go through a white texel too: the software renderer blends
+  // untextured geometry as alpha whatever the mode.
+  SDL_Texture* gpu = nullptr;
+  if (quad->tex) {
+    Texture* texture = FindTexture(quad->tex);
+    if (!texture) return;
+    gpu = GpuTexture(*texture);
+  } else {
+    gpu = WhiteTexture();
+  }
+  if (!gpu) return;
+  SDL_SetTextureBlendMode(gpu, mode);
+  // The scale mode is read when queued draws run, so draws queued under the
+  // other mode go out first.
+  SDL_ScaleMode scale = textureFilter_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode current;
+  if (SDL_GetTextureScaleMode(gpu, &current) != 0 || current != scale) {
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(gpu, scale);
+  }
+
+  float cosRot = 1, sinRot = 0;
+  if (trot_ != 0) {
+    cosRot = std::cos(trot_);
+    sinRot = std::sin(trot_);
+  }
+  Corner corners[kMaxCorners];
+  for (int i = 0; i < 4; ++i) {
+    const hgeVertex& in = quad->v[i];
+    Corner& out = corners[i];
+    out.x = in.x;
+    out.y = in.y;
+    if (transformOn_) {
+      float sx = (in.x - tcx_) * tsx_;
+      float sy = (in.y - tcy_) * tsy_;
+      out.x = sx * cosRot - sy * sinRot + tcx_ + tdx_;
+      out.y = sx * sinRot + sy * cosRot + tcy_ + tdy_;
+    }
+    out.c[0] = float((in.col >> 16) & 0xFF);
+    out.c[1] = float((in.col >> 8) & 0xFF);
+    out.c[2] = float(in.col & 0xFF);
+    out.c[3] = float(in.col >> 24);
+    out.u = in.tx;
+    out.v = in.ty;
+  }
+  int count = 4;
+  // Geometry is cut to the clip rectangle here as well: SDL's software
+  // renderer drops a textured triangle that the clip rectangle cuts.
+  if (clipOn_) {
+    count = ClipPolygon(corners, count, float(clipLeft_), float(clipTop_), float(clipRight_),
+                        float(clipBottom_));
+    if (count < 3) return;
+  }
+
+  SDL_Vertex vertices[kMaxCorners];
+  int indices[3 * (kMaxCorners - 2)];
+  for (int i = 0; i < count; ++i) {
+    const Corner& in = corners[i];
+    vertices[i].position = SDL_FPoint{in.x, in.y};
+    vertices[i].color =
+        SDL_Color{ToByte(in.c[0]), ToByte(in.c[1]), ToByte(in.c[2]), ToByte(in.c[3])};
+    vertices[i].tex_coord = SDL_FPoint{in.u, in.v};
+  }
+  for (int i = 0; i + 2 < count; ++i) {
+    indices[3 * i] = 0;
+    indices[3 * i + 1] = i + 1;
+    indices[3 * i + 2] = i + 2;
+  }
+  SDL_RenderGeometry(renderer_, gpu, vertices, count, indices, 3 * (count - 2));
+}
+
+// --- Textures
+
+hgeEngine::Texture* hgeEngine::FindTexture(HTEXTURE tex) {
+  auto it = textures_.find(tex);
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+SDL_Texture* hgeEngine::GpuTexture(Texture& texture) {
+  if (!renderer_) return nullptr;
+  if (!texture.gpu) {
+    texture.gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    texture.width, texture.height);
+    if (!texture.gpu) return nullptr;
+    SDL_SetTextureBlendMode(texture.gpu, SDL_BLENDMODE_BLEND);
+    texture.stale = true;
+  }
+  if (texture.stale) {
+    SDL_UpdateTexture(texture.gpu, nullptr, texture.pixels.data(), texture.width * 4);
+    texture.stale = false;
+  }
+  return texture.gpu;
+}
+
+SDL_Texture* hgeEngine::WhiteTexture() {
+  if (!renderer_) return nullptr;
+  if (!white_) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!white_) return nullptr;
+    const uint32_t pixel = 0xFFFFFFFFu;
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+  }
+  return white_;
+}
+
+void hgeEngine::DropGpuTextures() {
+  if (white_) SDL_DestroyTexture(white_);
+  white_ = nullptr;
+  for (auto& entry : textures_) {
+    Texture& texture = *entry.second;
+    if (texture.gpu) SDL_DestroyTexture(texture.gpu);
+    texture.gpu = nullptr;
+    texture.stale = true;
+  }
+}
+
+HTEXTURE hgeEngine::Texture_Load(const wchar_t* name, uint32_t /*size*/, bool /*mipmap*/) {
+  uint32_t size = 0;
+  void* data = Resource_Load(name, &size);
+  if (!data) return 0;
+  DdsImage image;
+  bool decoded = DecodeDds(data, size, image);
+  Resource_Free(data);
+  if (!decoded || image.width <= 0 || image.height <= 0 ||
+      image.argb.size() != size_t(image.width) * size_t(image.height)) {
+    System_Log(L"Texture %ls is not a readable picture.", name);
+    return 0;
+  }
+  auto texture = std::make_unique<Texture>();
+  texture->width = image.width;
+  texture->height = image.height;
+  texture->pixels = std::move(image.argb);
+  HTEXTURE handle = nextTexture_++;
+  textures_[handle] = std::move(texture);
+  return handle;
+}
+
+HTEXTURE hgeEngine::Texture_Create(int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return 0;
+  auto texture = std::make_unique<Texture>();
+  texture->width = width;
+  texture->height = height;
+  texture->pixels.assign(size_t(width) * size_t(height), 0);
+  HTEXTURE handle = nextTexture_++;
+  textures_[handle] = std::move(texture);
+  return handle;
+}
+
+void hgeEngine::Texture_Free(HTEXTURE tex) {
+  auto it = textures_.find(tex);
+  if (it == textures_.end()) return;
+  if (it->second->gpu) SDL_DestroyTexture(it->second->gpu);
+  textures_.erase(it);
+}
+
+int hgeEngine::Texture_GetWidth(HTEXTURE tex, bool /*imageSize*/) {
+  Texture* texture = FindTexture(tex);
+  return texture ? texture->width : 0;
+}
+
+int hgeEngine::Texture_GetHeight(HTEXTURE tex, bool /*imageSize*/) {
+  Texture* texture = FindTexture(tex);
+  return texture ? texture->height : 0;
+}
+
+uint32_t* hgeEngine::Texture_Lock(HTEXTURE tex, bool readOnly, int, int, int, int) {
+  Texture* texture = FindTexture(tex);
+  if (!texture) return nullptr;
+  if (!readOnly) texture->writeLocked = true;
+  return texture->pixels.data();
+}
+
+void hgeEngine::Texture_Unlock(HTEXTURE tex) {
+  Texture* texture = FindTexture(tex);
+  if (!texture || !texture->writeLocked) return;
+  texture->writeLocked = false;
+  texture->stale = true;
+}

@@ -1,0 +1,356 @@
+// The quad renderer, read back pixel by pixel from the dummy video driver.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "EngineTestUtil.h"
+#include "hge.h"
+
+namespace {
+
+constexpr int kW = 800;
+constexpr int kH = 600;
+
+class EngineGfx : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hge_ = hgeCreate(HGE_VERSION);
+    ASSERT_NE(hge_, nullptr);
+    hge_->System_SetStateBool(hgeState::Windowed, true);
+    hge_->System_SetStateBool(hgeState::TextureFilter, false);
+    ASSERT_TRUE(hge_->System_Initiate());
+    hge_->Test_CaptureFrames(true);
+  }
+  void TearDown() override {
+    hge_->System_Shutdown();
+    hge_->Release();
+  }
+
+  // Draws one frame: black, then what the function draws.
+  template <typename Draw>
+  void Frame(Draw draw) {
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+    draw();
+    hge_->Gfx_EndScene();
+    ASSERT_EQ(hge_->Test_GetFrame().size(), size_t(kW * kH));
+  }
+
+  uint32_t Pixel(int x, int y) { return hge_->Test_GetFrame()[size_t(y) * kW + x] & 0xFFFFFF; }
+
+  HGE* hge_ = nullptr;
+};
+
+// Each channel within 2 of the expected value.
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
+  for (int shift : {0, 8, 16}) {
+    int a = int((actual >> shift) & 0xFF);
+    int e = int((expected >> shift) & 0xFF);
+    if (std::abs(a - e) > 2) {
+      char text[64];
+      std::snprintf(text, sizeof text, "pixel 0x%06x, expected about 0x%06x", actual, expected);
+      return ::testing::AssertionFailure() << text;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(EngineGfx, SolidQuadFillsItsRectangleOnly) {
+  Frame([&] {
+    hgeQuad q = MakeQuad(10, 20, 30, 40, 0xFF00FF00);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_EQ(Pixel(10, 20), 0x00FF00u);
+  EXPECT_EQ(Pixel(29, 39), 0x00FF00u);
+  EXPECT_EQ(Pixel(20, 30), 0x00FF00u);
+  EXPECT_EQ(Pixel(9, 30), 0u);
+  EXPECT_EQ(Pixel(30, 30), 0u);
+  EXPECT_EQ(Pixel(20, 19), 0u);
+  EXPECT_EQ(Pixel(20, 40), 0u);
+}
+
+TEST_F(EngineGfx, BlendModes) {
+  struct Case {
+    uint32_t under;
+    uint32_t over;
+    int blend;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {0xFF0000FF, 0x80FF0000, BLEND_ALPHA, 0x80007F},  // 50% red over blue
+      {0xFF0000FF, 0xFFFF0000, BLEND_ALPHA, 0xFF0000},  // opaque replaces
+      {0xFF0000FF, 0x00FF0000, BLEND_ALPHA, 0x0000FF},  // transparent leaves
+      {0xFF000080, 0xFF00FF00, BLEND_ADD, 0x00FF80},    // adds
+      {0xFF0000FF, 0x80FF0000, BLEND_ADD, 0x8000FF},    // adds src * alpha
+      {0xFF808080, 0xFFC0C0C0, BLEND_ADD, 0xFFFFFF},    // saturates
+  };
+  for (const Case& c : cases) {
+    Frame([&] {
+      hgeQuad under = MakeQuad(100, 100, 200, 200, c.under);
+      hge_->Gfx_RenderQuad(&under);
+      hgeQuad over = MakeQuad(100, 100, 200, 200, c.over, 0, c.blend);
+      hge_->Gfx_RenderQuad(&over);
+    });
+    EXPECT_TRUE(Near(Pixel(150, 150), c.expected))
+        << std::hex << "under 0x" << c.under << " over 0x" << c.over << " blend " << c.blend;
+  }
+}
+
+TEST_F(EngineGfx, TexturedQuadIsMultipliedByVertexColourAndReuploadedAfterUnlock) {
+  HTEXTURE tex = hge_->Texture_Create(4, 4);
+  ASSERT_NE(tex, 0u);
+  EXPECT_EQ(hge_->Texture_GetWidth(tex), 4);
+  EXPECT_EQ(hge_->Texture_GetHeight(tex, true), 4);
+  uint32_t* pixels = hge_->Texture_Lock(tex, false);
+  ASSERT_NE(pixels, nullptr);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) pixels[y * 4 + x] = x < 2 ? 0xFFFFFFFF : 0xFF00FF00;
+  }
+  hge_->Texture_Unlock(tex);
+
+  Frame([&] {
+    hgeQuad q = MakeQuad(0, 0, 400, 400, 0xFF808080, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_TRUE(Near(Pixel(100, 200), 0x808080));  // white texel x grey
+  EXPECT_TRUE(Near(Pixel(300, 200), 0x008000));  // green texel x grey
+
+  // A write lock after the first draw must reach the screen.
+  pixels = hge_->Texture_Lock(tex, false);
+  ASSERT_NE(pixels, nullptr);
+  for (int i = 0; i < 16; ++i) pixels[i] = 0xFF0000FF;
+  hge_->Texture_Unlock(tex);
+  Frame([&] {
+    hgeQuad q = MakeQuad(0, 0, 400, 400, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_TRUE(Near(Pixel(100, 200), 0x0000FF));
+  EXPECT_TRUE(Near(Pixel(300, 200), 0x0000FF));
+
+  // A texel's own alpha blends.
+  pixels = hge_->Texture_Lock(tex, false);
+  for (int i = 0; i < 16; ++i) pixels[i] = 0x80FF0000;
+  hge_->Texture_Unlock(tex);
+  Frame([&] {
+    hgeQuad blue = MakeQuad(0, 0, 400, 400, 0xFF0000FF);
+    hge_->Gfx_RenderQuad(&blue);
+    hgeQuad q = MakeQuad(0, 0, 400, 400, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_TRUE(Near(Pixel(200, 200), 0x80007F));
+
+  hge_->Texture_Free(tex);
+  EXPECT_EQ(hge_->Texture_Lock(tex), nullptr);
+  EXPECT_EQ(hge_->Texture_GetWidth(tex), 0);
+  // A freed texture draws nothing.
+  Frame([&] {
+    hgeQuad q = MakeQuad(0, 0, 400, 400, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_EQ(Pixel(200, 200), 0u);
+}
+
+TEST_F(EngineGfx, ClipRectangleEdgesAndResetAtNextScene) {
+  auto fill = [&] {
+    hgeQuad q = MakeQuad(0, 0, kW, kH, 0xFFFFFFFF);
+    hge_->Gfx_RenderQuad(&q);
+  };
+  Frame([&] {
+    hge_->Gfx_SetClipping(100, 200, 50, 40);
+    fill();
+  });
+  EXPECT_EQ(Pixel(100, 200), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(149, 239), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(99, 220), 0u);
+  EXPECT_EQ(Pixel(150, 220), 0u);
+  EXPECT_EQ(Pixel(120, 199), 0u);
+  EXPECT_EQ(Pixel(120, 240), 0u);
+
+  // All zero turns clipping off again.
+  Frame([&] {
+    hge_->Gfx_SetClipping(100, 200, 50, 40);
+    hge_->Gfx_SetClipping();
+    fill();
+  });
+  EXPECT_EQ(Pixel(0, 0), 0xFFFFFFu);
+
+  // A new scene starts unclipped.
+  Frame([&] { hge_->Gfx_SetClipping(100, 200, 50, 40); });
+  Frame(fill);
+  EXPECT_EQ(Pixel(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(799, 599), 0xFFFFFFu);
+
+  // An empty rectangle draws nothing (it is not "off").
+  Frame([&] {
+    hge_->Gfx_SetClipping(100, 200, 0, 40);
+    fill();
+  });
+  EXPECT_EQ(Pixel(100, 220), 0u);
+  EXPECT_EQ(Pixel(0, 0), 0u);
+}
+
+TEST_F(EngineGfx, ClippedTexturedQuadKeepsItsTextureMapping) {
+  // Left half red, right half blue; wide enough that renderers which round
+  // texture coordinates to whole texels still land on the right side.
+  HTEXTURE tex = hge_->Texture_Create(100, 1);
+  uint32_t* pixels = hge_->Texture_Lock(tex, false);
+  for (int x = 0; x < 100; ++x) pixels[x] = x < 50 ? 0xFFFF0000 : 0xFF0000FF;
+  hge_->Texture_Unlock(tex);
+  Frame([&] {
+    hge_->Gfx_SetClipping(150, 20, 100, 60);
+    hge_->Gfx_SetTransform(0, 0, 0, 0, 0, 2, 1);  // 200 wide -> 400 wide
+    hgeQuad q = MakeQuad(0, 0, 200, 100, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_EQ(Pixel(152, 50), 0xFF0000u);
+  EXPECT_EQ(Pixel(185, 50), 0xFF0000u);
+  EXPECT_EQ(Pixel(215, 50), 0x0000FFu);
+  EXPECT_EQ(Pixel(247, 50), 0x0000FFu);
+  EXPECT_EQ(Pixel(149, 50), 0u);
+  EXPECT_EQ(Pixel(250, 50), 0u);
+  EXPECT_EQ(Pixel(200, 19), 0u);
+  EXPECT_EQ(Pixel(200, 80), 0u);
+  hge_->Texture_Free(tex);
+}
+
+TEST_F(EngineGfx, TextureFilterCanChangeWithinAFrame) {
+  HTEXTURE tex = hge_->Texture_Create(2, 1);
+  uint32_t* pixels = hge_->Texture_Lock(tex, false);
+  pixels[0] = 0xFFFF0000;
+  pixels[1] = 0xFF0000FF;
+  hge_->Texture_Unlock(tex);
+  Frame([&] {
+    hgeQuad sharp = MakeQuad(0, 0, 400, 100, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&sharp);
+    hge_->System_SetStateBool(hgeState::TextureFilter, true);
+    hgeQuad smooth = MakeQuad(0, 200, 400, 300, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&smooth);
+    hge_->System_SetStateBool(hgeState::TextureFilter, false);
+  });
+  EXPECT_EQ(Pixel(190, 50), 0xFF0000u);
+  EXPECT_EQ(Pixel(210, 50), 0x0000FFu);
+  uint32_t blended = Pixel(200, 250);
+  EXPECT_GT(blended >> 16, 0x20u) << std::hex << blended;
+  EXPECT_GT(blended & 0xFF, 0x20u) << std::hex << blended;
+  hge_->Texture_Free(tex);
+}
+
+TEST_F(EngineGfx, TransformMapsQuadsToKnownPixels) {
+  struct Case {
+    const char* what;
+    float cx, cy, dx, dy, rot, hs, vs;
+    float left, top, right, bottom;  // where the quad (100,100)-(110,110) lands
+  };
+  const float pi = 3.14159265f;
+  const Case cases[] = {
+      {"identity", 0, 0, 0, 0, 0, 0, 0, 100, 100, 110, 110},
+      {"shift", 0, 0, 50, 20, 0, 0, 0, 150, 120, 160, 130},
+      {"scale 2 about the origin", 0, 0, 0, 0, 0, 2, 2, 200, 200, 220, 220},
+      {"zoom 0.5 about the screen centre", 400, 300, 0, 0, 0, 0.5f, 0.5f, 250, 200, 255, 205},
+      {"zoom 0.5 with a camera shift", 400, 300, 20, 10, 0, 0.5f, 0.5f, 270, 210, 275, 215},
+      {"scale 0 means 1", 400, 300, -30, 5, 0, 0, 0, 70, 105, 80, 115},
+      {"stretch across only", 0, 0, 0, 0, 0, 2, 1, 200, 100, 220, 110},
+      {"half turn about (200,200)", 200, 200, 0, 0, pi, 0, 0, 290, 290, 300, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame([&] {
+      hge_->Gfx_SetTransform(c.cx, c.cy, c.dx, c.dy, c.rot, c.hs, c.vs);
+      hgeQuad q = MakeQuad(100, 100, 110, 110, 0xFFFF0000);
+      hge_->Gfx_RenderQuad(&q);
+    });
+    int midX = int((c.left + c.right) / 2);
+    int midY = int((c.top + c.bottom) / 2);
+    EXPECT_EQ(Pixel(midX, midY), 0xFF0000u);
+    EXPECT_EQ(Pixel(int(c.left) + 1, int(c.top) + 1), 0xFF0000u);
+    EXPECT_EQ(Pixel(int(c.right) - 2, int(c.bottom) - 2), 0xFF0000u);
+    EXPECT_EQ(Pixel(int(c.left) - 2, midY), 0u);
+    EXPECT_EQ(Pixel(int(c.right) + 1, midY), 0u);
+    EXPECT_EQ(Pixel(midX, int(c.top) - 2), 0u);
+    EXPECT_EQ(Pixel(midX, int(c.bottom) + 1), 0u);
+  }
+  // The next scene starts untransformed.
+  Frame([&] {
+    hgeQuad q = MakeQuad(100, 100, 110, 110, 0xFFFF0000);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_EQ(Pixel(105, 105), 0xFF0000u);
+}
+
+TEST_F(EngineGfx, ClearFillsTheWholeScreen) {
+  Frame([&] { hge_->Gfx_Clear(0xFF123456); });
+  EXPECT_EQ(Pixel(0, 0), 0x123456u);
+  EXPECT_EQ(Pixel(799, 599), 0x123456u);
+  // Gfx_BeginScene clears to black.
+  Frame([] {});
+  EXPECT_EQ(Pixel(400, 300), 0u);
+}
+
+TEST(EngineGfxSetup, TextureLoadedBeforeInitiateDrawsAfterIt) {
+  std::string base = MakeTestFolder("base");
+  ASSERT_TRUE(
+      WriteTestFile(base + "/Media/Textures/Box.dds", MakeDds(2, 1, {0xFFFF0000, 0xFF0000FF})));
+  HGE* hge = hgeCreate(HGE_VERSION);
+  hge->Test_SetBaseFolder(base);
+  HTEXTURE tex = hge->Texture_Load(L"Media\\Textures\\box.dds");
+  ASSERT_NE(tex, 0u);
+  EXPECT_EQ(hge->Texture_GetWidth(tex, true), 2);
+  EXPECT_EQ(hge->Texture_GetHeight(tex, false), 1);
+  const uint32_t* pixels = hge->Texture_Lock(tex);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels[0], 0xFFFF0000u);
+  EXPECT_EQ(pixels[1], 0xFF0000FFu);
+  hge->Texture_Unlock(tex);
+
+  // The window icon is a picture of the media.
+  ASSERT_TRUE(WriteTestFile(base + "/Media/Textures/icon.dds",
+                            MakeDds(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x00000000})));
+  hge->System_SetStateString(hgeState::Icon, L"102");
+  hge->System_SetStateString(hgeState::Title, L"Velorin \u00e9");
+  hge->System_SetStateBool(hgeState::Windowed, true);
+  hge->System_SetStateBool(hgeState::TextureFilter, false);
+  ASSERT_TRUE(hge->System_Initiate());
+  hge->Test_CaptureFrames(true);
+  ASSERT_TRUE(hge->Gfx_BeginScene());
+  hgeQuad q = MakeQuad(0, 0, 200, 100, 0xFFFFFFFF, tex);
+  hge->Gfx_RenderQuad(&q);
+  hge->Gfx_EndScene();
+  const std::vector<uint32_t>& frame = hge->Test_GetFrame();
+  ASSERT_EQ(frame.size(), size_t(kW * kH));
+  EXPECT_EQ(frame[50 * kW + 50] & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(frame[50 * kW + 150] & 0xFFFFFF, 0x0000FFu);
+
+  // Shutdown drops the GPU copy only; a new window draws it again.
+  hge->System_Shutdown();
+  EXPECT_NE(hge->Texture_Lock(tex), nullptr);
+  hge->Texture_Unlock(tex);
+  ASSERT_TRUE(hge->System_Initiate());
+  ASSERT_TRUE(hge->Gfx_BeginScene());
+  hge->Gfx_RenderQuad(&q);
+  hge->Gfx_EndScene();
+  EXPECT_EQ(hge->Test_GetFrame()[50 * kW + 150] & 0xFFFFFF, 0x0000FFu);
+
+  EXPECT_EQ(hge->Texture_Load(L"Media\\Textures\\missing.dds"), 0u);
+  ASSERT_TRUE(WriteTestFile(base + "/Media/Textures/bad.dds", "DDS not really"));
+  EXPECT_EQ(hge->Texture_Load(L"Media\\Textures\\bad.dds"), 0u);
+  EXPECT_EQ(hge->Texture_Create(0, 4), 0u);
+  hge->Texture_Free(tex);
+  hge->Release();
+}
+
+TEST(EngineGfxSetup, NothingDrawsWithoutAWindow) {
+  HGE* hge = hgeCreate(HGE_VERSION);
+  EXPECT_FALSE(hge->Gfx_BeginScene());
+  hgeQuad q = MakeQuad(0, 0, 10, 10, 0xFFFFFFFF);
+  hge->Gfx_RenderQuad(&q);
+  hge->Gfx_SetClipping(1, 1, 2, 2);
+  hge->Gfx_EndScene();
+  EXPECT_TRUE(hge->Test_GetFrame().empty());
+  // Shutdown without Initiate, and twice, is harmless.
+  hge->System_Shutdown();
+  hge->System_Shutdown();
+  hge->Release();
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "InstanceLock.h"
+#include "TestFolders.h"
+#include "app/kaScreenStateMachine.h"
+#include "app/kaStartup.h"
+#include "kaEngine.h"
+
+TEST(Startup, ScreenWidthFromDesktopAndModes) {
+  struct Case {
+    int w, h;
+    bool wideMode;
+    int expected;
+  } cases[] = {
+      {1400, 1000, true, 800},  // exactly 1.4: not wider
+      {1401, 1000, true, 960},
+      {1280, 800, true, 960},   // 1.6 with a 960x600 mode
+      {1280, 800, false, 800},  // 1.6 without one
+      {1024, 768, true, 800},
+      {0, 0, true, 800},        // no desktop answer
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseScreenWidth(c.w, c.h, c.wideMode), c.expected) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Startup, FullscreenSetting) {
+  struct Case {
+    const wchar_t* value;
+    bool fullscreen;
+  } cases[] = {
+      {nullptr, true}, {L"1", true}, {L"2", true},  {L"1 x", true},
+      {L"0", false},   {L"yes", false}, {L"", false}, {L" 0", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadFullscreenSetting(c.value), c.fullscreen) << (c.value ? "value" : "missing");
+  }
+}
+
+// The program's own sequence, headless: the engine configured, the window
+// initiated, the game initialised, frames run through the screen states to
+// the main menu, and everything shut down.
+TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
+  HGE* hge = GetEngine();
+  ASSERT_NE(hge, nullptr);
+  ConfigureEngine(800, false);
+  EXPECT_TRUE(hge->System_GetStateBool(hgeState::Windowed));
+  EXPECT_EQ(hge->System_GetStateInt(hgeState::ScreenWidth), 800);
+  EXPECT_EQ(hge->System_GetStateInt(hgeState::ScreenHeight), 600);
+  ASSERT_TRUE(hge->System_Initiate());
+  ASSERT_TRUE(InitGame());
+  EXPECT_FALSE(IsSecondCopy());
+
+  hge->Test_SetFixedDelta(1.0f / 60.0f);
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(hge->Test_RunFrame());
+  EXPECT_EQ(gScreenState, kScreenMainMenu);
+
+  // Without focus nothing advances; with it back, frames go on.
+  OnFocusLost();
+  EXPECT_FALSE(gHasFocus);
+  EXPECT_TRUE(hge->Test_RunFrame());
+  OnFocusGain();
+  EXPECT_TRUE(gHasFocus);
+
+  // The window's close request is allowed and ends the loop.
+  hge->Test_InjectQuit();
+  EXPECT_FALSE(hge->Test_RunFrame());
+
+  ShutdownGame();
+  EXPECT_EQ(GetEngine(), nullptr);  // not re-created after shutdown
+}
+
+TEST(Startup, SecondCopyEndsWithoutWriting) {
+  InstanceLock first;
+  ASSERT_EQ(first.Acquire("Lumras_Velorin_MUTEX"), InstanceLock::Result::Acquired);
+
+  namespace fs = std::filesystem;
+  auto countFiles = [] {
+    int n = 0;
+    for (const char* sub : {"/data", "/cache"}) {
+      for (auto& e : fs::recursive_directory_iterator(TestTempFolder() + sub)) n += e.is_regular_file();
+    }
+    return n;
+  };
+  int before = countFiles();
+
+  HGE* hge = GetEngine();
+  ConfigureEngine(800, false);
+  ASSERT_TRUE(hge->System_Initiate());
+  EXPECT_FALSE(InitGame());
+  EXPECT_TRUE(IsSecondCopy());
+  ShutdownGame();
+
+  EXPECT_EQ(countFiles(), before);
+}

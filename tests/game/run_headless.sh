@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts the game headless, then a second copy, which must end at once and
+# write nothing; then asks the first to quit (SIGTERM) and expects a clean
+# exit (0: no sanitizer report, no leak).
+set -u
+game=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+
+"$game" > "$home/first.log" 2>&1 &
+first=$!
+# Wait until the first copy holds the single-instance lock.
+for _ in $(seq 1 100); do
+  [ -e "$XDG_RUNTIME_DIR/Lumras_Velorin_MUTEX" ] && break
+  sleep 0.1
+done
+sleep 0.5
+kill -0 $first 2>/dev/null || { echo "first copy ended early"; cat "$home/first.log"; exit 1; }
+
+before=$(find "$XDG_DATA_HOME" "$XDG_CACHE_HOME" -type f -printf '%p %s %T@\n' | sort)
+timeout 30 "$game" > "$home/second.log" 2>&1
+second=$?
+after=$(find "$XDG_DATA_HOME" "$XDG_CACHE_HOME" -type f -printf '%p %s %T@\n' | sort)
+if [ $second -ne 0 ]; then echo "second copy exited with $second"; cat "$home/second.log"; exit 1; fi
+if [ "$before" != "$after" ]; then echo "second copy wrote files:"; diff <(echo "$before") <(echo "$after"); exit 1; fi
+kill -0 $first 2>/dev/null || { echo "first copy did not survive the second"; cat "$home/first.log"; exit 1; }
+
+kill -TERM $first
+wait $first
+status=$?
+cat "$home/first.log"
+if [ $status -ne 0 ]; then echo "game exited with $status"; exit 1; fi
+echo "headless run: clean"

@@ -1,0 +1,8 @@
+velorin_test(game_app_tests LIBS game SOURCES ${CMAKE_CURRENT_LIST_DIR}/StartupTests.cpp)
+
+# The whole program, as a user starts it.
+add_test(NAME game_program_headless
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_headless.sh $<TARGET_FILE:velorin>)
+add_test(NAME game_program_window_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_window_xvfb.sh $<TARGET_FILE:velorin>)
+set_tests_properties(game_program_headless game_program_window_xvfb PROPERTIES TIMEOUT 120)

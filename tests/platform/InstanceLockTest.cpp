@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "InstanceLock.h"
+#include "TestFolders.h"
+
+namespace {
+const char* kName = "Lumras_Velorin_MUTEX";
+
+std::string RuntimeFolder() { return getenv("XDG_RUNTIME_DIR"); }
+}  // namespace
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
+  InstanceLock first;
+  InstanceLock second;
+  ASSERT_EQ(first.Acquire(kName), InstanceLock::Result::Acquired);
+  EXPECT_EQ(second.Acquire(kName), InstanceLock::Result::AlreadyRunning);
+
+  std::string path = RuntimeFolder() + "/" + kName;
+  struct stat st;
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  first.Release();
+  EXPECT_EQ(lstat(path.c_str(), &st), 0);  // the file stays for the next starter
+  EXPECT_EQ(second.Acquire(kName), InstanceLock::Result::Acquired);
+  EXPECT_EQ(first.Acquire(kName), InstanceLock::Result::AlreadyRunning);
+  {
+    InstanceLock scoped;
+    EXPECT_EQ(scoped.Acquire("other"), InstanceLock::Result::Acquired);
+  }
+  // The destructor released it.
+  EXPECT_EQ(first.Acquire("other"), InstanceLock::Result::Acquired);
+}
+
+TEST(InstanceLock, SymlinkAtTheLockPathIsNotFollowed) {
+  std::string target = MakeTestFolder("elsewhere") + "/victim";
+  std::string path = RuntimeFolder() + "/" + kName;
+  ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+  InstanceLock lock;
+  EXPECT_EQ(lock.Acquire(kName), InstanceLock::Result::Failed);
+  struct stat st;
+  EXPECT_NE(lstat(target.c_str(), &st), 0);  // not created through the link
+
+  ASSERT_TRUE(WriteTestFile(target, "keep"));
+  EXPECT_EQ(lock.Acquire(kName), InstanceLock::Result::Failed);
+  EXPECT_EQ(ReadTestFile(target), "keep");
+}
+
+TEST(InstanceLock, NamesThatLeaveTheFolderAreRefused) {
+  InstanceLock lock;
+  for (const char* name : {"", "a/b", "../escape", "..", "x..y", "/tmp/abs"}) {
+    EXPECT_EQ(lock.Acquire(name), InstanceLock::Result::Failed) << name;
+  }
+}
+
+TEST(InstanceLock, WithoutRuntimeFolderUsesTheDataFolder) {
+  std::string data = getenv("XDG_DATA_HOME");
+  setenv("XDG_RUNTIME_DIR", "", 1);
+  InstanceLock lock;
+  ASSERT_EQ(lock.Acquire(kName), InstanceLock::Result::Acquired);
+  struct stat st;
+  EXPECT_EQ(lstat((data + "/Lumra's Velorin/" + kName).c_str(), &st), 0);
+  InstanceLock second;
+  EXPECT_EQ(second.Acquire(kName), InstanceLock::Result::AlreadyRunning);
+}

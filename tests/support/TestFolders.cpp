@@ -1,0 +1,46 @@
+#include "TestFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string gTemp;
+}
+
+void SetTestTempFolder(const std::string& path) { gTemp = path; }
+
+const std::string& TestTempFolder() { return gTemp; }
+
+std::string MakeTestFolder(const std::string& name) {
+  fs::path p = fs::path(gTemp) / name;
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p.string();
+}
+
+bool WriteTestFile(const std::string& path, const std::string& contents) {
+  fs::path p(path);
+  if (p.has_parent_path()) fs::create_directories(p.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << contents;
+  return bool(out);
+}
+
+std::string ReadTestFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int RunCommand(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string SourceDir() { return VELORIN_SOURCE_DIR_STR; }
+std::string BinaryDir() { return VELORIN_BINARY_DIR_STR; }

@@ -1,0 +1,17 @@
+// Folders of a test process: a fresh temporary home for the XDG folders,
+// removed at exit, and the source and build trees.
+#pragma once
+
+#include <string>
+
+// The temporary folder of this process (made by the test main).
+const std::string& TestTempFolder();
+// A fresh empty folder under it.
+std::string MakeTestFolder(const std::string& name);
+// Writes a file whole (parents made); false on failure.
+bool WriteTestFile(const std::string& path, const std::string& contents);
+std::string ReadTestFile(const std::string& path);
+// Runs a shell command; its exit status.
+int RunCommand(const std::string& command);
+std::string SourceDir();
+std::string BinaryDir();

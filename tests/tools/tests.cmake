@@ -1,0 +1,4 @@
+velorin_test(tools_tests LIBS velorin_packbuilder platform libzip::zip tinyxml2::tinyxml2 SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DdsWriterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PackBuilderTest.cpp)
+add_dependencies(tools_tests velorin-pack)
