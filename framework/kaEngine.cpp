@@ -11,11 +11,9 @@ HGE* GetEngine() {
   if (gEngine || gReleased) return gEngine;
   gEngine = hgeCreate(HGE_VERSION);
   if (!gEngine) return nullptr;
-  // Without the pack every tuning value reads 0 and start-up stops later
-  // without a word, so say it once here (never with the password).
-  if (!gEngine->Resource_AttachPack(L"media.zip", VELORIN_PACK_PASSWORD)) {
-    gEngine->System_Log(L"Resource pack '%ls' could not be opened.", L"media.zip");
-  }
+  // A pack that does not open is logged by the engine (path only); the game
+  // can still run from a Media folder beside the program.
+  gEngine->Resource_AttachPack(L"media.zip", VELORIN_PACK_PASSWORD);
   return gEngine;
 }
 
