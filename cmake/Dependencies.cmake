@@ -17,3 +17,8 @@ if(TARGET SDL2::SDL2)
 else()
   set(VELORIN_SDL2 ${SDL2_LIBRARIES})
 endif()
+
+# Sound: OpenAL is linked; libvorbisfile only lends its headers, the program
+# loads it at run time (dlopen) and runs silently without it.
+find_package(OpenAL REQUIRED)
+pkg_check_modules(VORBISFILE REQUIRED vorbisfile)

@@ -37,6 +37,16 @@ Corner Between(const Corner& a, const Corner& b, float t) {
   return out;
 }
 
+// Every edge of the quad runs along an axis.
+bool IsAxisAligned(const Corner* c) {
+  for (int i = 0; i < 4; ++i) {
+    const Corner& a = c[i];
+    const Corner& b = c[(i + 1) % 4];
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  return true;
+}
+
 // Keeps the part of a convex polygon on the inner side of one edge:
 // axis 0 is x, 1 is y; keepAbove keeps coordinates >= limit, else <= limit.
 int ClipEdge(const Corner* in, int count, Corner* out, int axis, float limit, bool keepAbove) {
@@ -217,12 +227,22 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
         SDL_Color{ToByte(in.c[0]), ToByte(in.c[1]), ToByte(in.c[2]), ToByte(in.c[3])};
     vertices[i].tex_coord = SDL_FPoint{in.u, in.v};
   }
+  int indexCount = 0;
   for (int i = 0; i + 2 < count; ++i) {
-    indices[3 * i] = 0;
-    indices[3 * i + 1] = i + 1;
-    indices[3 * i + 2] = i + 2;
+    indices[indexCount++] = 0;
+    indices[indexCount++] = i + 1;
+    indices[indexCount++] = i + 2;
   }
-  SDL_RenderGeometry(renderer_, gpu, vertices, count, indices, 3 * (count - 2));
+  if (count == 4 && !IsAxisAligned(corners)) {
+    // SDL's software renderer takes two triangles of one call that form a
+    // turned rectangle for a rotated copy and maps the texture wrongly; one
+    // triangle per call keeps it on the general path.
+    for (int i = 0; i < indexCount; i += 3) {
+      SDL_RenderGeometry(renderer_, gpu, vertices, count, indices + i, 3);
+    }
+    return;
+  }
+  SDL_RenderGeometry(renderer_, gpu, vertices, count, indices, indexCount);
 }
 
 // --- Textures

@@ -3,6 +3,8 @@
 #include "Desktop.h"
 #include "app/kaStartup.h"
 #include "kaEngine.h"
+#include "scene/kaCamera.h"
+#include "scene/kaObject.h"
 
 namespace {
 constexpr int kUnfocusedSleepMs = 100;
@@ -43,6 +45,10 @@ bool FrameFunc() {
 bool RenderFunc() {
   HGE* hge = GetEngine();
   if (!hge->Gfx_BeginScene()) return false;
+  if (!gHasFocus && gFocusOverlay) {
+    GetGlobalCamera()->Apply();
+    gFocusOverlay->Render();
+  }
   hge->Gfx_EndScene();
   return false;
 }

@@ -6,17 +6,25 @@
 #include "Desktop.h"
 #include "InstanceLock.h"
 #include "app/kaScreenStateMachine.h"
+#include "assets/kaAnimationTable.h"
+#include "assets/kaTextureManager.h"
+#include "audio/kaSound.h"
 #include "data/kaGlobals.h"
+#include "hgeSprite.h"
 #include "kaEngine.h"
+#include "scene/kaObject.h"
 
 int gScreenState = kScreenLogos;
 kaStageController* gStageController = nullptr;
 bool gHasFocus = true;
 int gMainMenuChoice = 0;
+kaObject* gFocusOverlay = nullptr;
 
 namespace {
 constexpr int kScreenHeight = 600;
 constexpr const char* kInstanceMutexName = "Lumras_Velorin_MUTEX";
+constexpr float kFocusOverlayAlpha = 0.7f;
+constexpr float kDefaultMusicVolume = 0.5f;
 
 std::unique_ptr<InstanceLock> gInstanceMutex;
 bool gSecondCopy = false;
@@ -93,25 +101,57 @@ bool InitGame() {
     // No lock folder is no reason to refuse to play.
     GetEngine()->System_Log(L"Single-instance lock could not be taken; going on.");
   }
-  // Steps 2-10 (texture manager, fonts, sound and volumes, logos, cursor,
-  // language, animation table, catalogue, focus overlay) join here in that
-  // order as their services are built.
+  // 2. Texture manager.
+  GetTextureManager();
+  // 3. Fonts: preloaded here once the font cache exists.
+  // 4. Sound; without a decoder or a device the game goes on silently.
+  if (!GetSound()->Init()) InstallDummySound();
+  // 5.
+  ApplyVolumes();
+  // 6-8. Logo sequence, mouse cursor and language table join here.
+  // 9. Animation table, then the action-point catalogue.
+  if (!GetAnimationTable()->Load()) return false;
+  // 10. The veil drawn while the window has no focus: black at 70 %.
+  HGE* hge = GetEngine();
+  gFocusOverlay = new kaObject(0.0f, 0.0f, float(hge->System_GetStateInt(hgeState::ScreenWidth)),
+                               float(hge->System_GetStateInt(hgeState::ScreenHeight)));
+  gFocusOverlay->GetSprite()->SetColor(0);
+  gFocusOverlay->SetAlpha(kFocusOverlayAlpha);
   return true;
 }
 
+void ApplyVolumeSettings(const wchar_t* soundFx, const wchar_t* music) {
+  kaSound* sound = GetSound();
+  if (soundFx) {
+    float v = 0.0f;
+    if (std::swscanf(soundFx, L"%f", &v) != 1) v = 0.0f;
+    sound->SetSoundsVolume(v);
+  }
+  float m = kDefaultMusicVolume;
+  if (music && std::swscanf(music, L"%f", &m) != 1) m = 0.0f;
+  sound->SetMusicVolume(m);
+}
+
 void ApplyVolumes() {
-  // The saved volumes reach the sound service once both exist.
+  // The saved SoundFXVolume and MusicVolume come from the profiles store;
+  // until it exists both count as missing.
+  ApplyVolumeSettings(nullptr, nullptr);
 }
 
 bool IsSecondCopy() { return gSecondCopy; }
 
 void ShutdownGame() {
   // The running game goes first: its floors still use the catalogue's
-  // prototypes and the animation table's records.
-  // Then, each when it exists: catalogue, animation table, screens, logos,
-  // focus overlay, cursor, music, sound (thread stopped first), fonts,
-  // profiles store (saved, except by a second copy), strings, dead keys,
-  // texture manager.
+  // prototypes and the animation table's records. Then the catalogue.
+  DeleteAnimationTable();
+  // The screens and the logo sequence go here.
+  delete gFocusOverlay;
+  gFocusOverlay = nullptr;
+  // Mouse cursor and music player go here.
+  DeleteSound();  // stops the streaming thread first
+  // Font cache, profiles store (saved, except by a second copy), string
+  // table and dead-key table go here.
+  DeleteTextureManager();
   DeleteGlobals();
   ReleaseEngine();
   gInstanceMutex.reset();
@@ -119,11 +159,13 @@ void ShutdownGame() {
 
 bool OnFocusLost() {
   gHasFocus = false;
+  GetSound()->SetStreamingEnabled(false);
   return false;
 }
 
 bool OnFocusGain() {
   gHasFocus = true;
+  GetSound()->SetStreamingEnabled(true);
   return false;
 }
 

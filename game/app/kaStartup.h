@@ -3,6 +3,7 @@
 // whole application shares.
 #pragma once
 
+class kaObject;
 class kaStageController;
 
 // Current screen state, 0 to 12 (see kaScreenStateMachine.h).
@@ -12,6 +13,8 @@ extern kaStageController* gStageController;
 extern bool gHasFocus;
 // Id of the main-menu button chosen last.
 extern int gMainMenuChoice;
+// The full-screen veil drawn while the window has no focus.
+extern kaObject* gFocusOverlay;
 
 // The program entry: sizes and configures the window, initialises the game,
 // runs the engine loop, then shuts everything down. Always 0.
@@ -30,6 +33,10 @@ void ConfigureEngine(int screenWidth, bool fullscreen);
 // False ends the program (after ShutdownGame).
 bool InitGame();
 void ApplyVolumes();
+// The volume rule for the saved texts (null: missing): a sounds volume that
+// is missing keeps the current one; a missing music volume is 0.5; a text
+// that is no number is 0.
+void ApplyVolumeSettings(const wchar_t* soundFx, const wchar_t* music);
 // Deletes everything that exists, in a fixed order; safe after a partial start.
 void ShutdownGame();
 // True when InitGame found another copy of the program running.

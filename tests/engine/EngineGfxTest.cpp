@@ -354,3 +354,43 @@ TEST(EngineGfxSetup, NothingDrawsWithoutAWindow) {
 }
 
 }  // namespace
+
+// A textured quad turned by any angle keeps its texture mapping: a texture
+// of four coloured quarters drawn at a quarter turn and as a diamond.
+TEST_F(EngineGfx, RotatedTexturedQuadKeepsItsMapping) {
+  const int n = 16;
+  HTEXTURE tex = hge_->Texture_Create(n, n);
+  uint32_t* pixels = hge_->Texture_Lock(tex, false);
+  ASSERT_NE(pixels, nullptr);
+  const uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      pixels[y * n + x] = y < n / 2 ? (x < n / 2 ? red : green) : (x < n / 2 ? blue : white);
+    }
+  }
+  hge_->Texture_Unlock(tex);
+
+  struct Case {
+    float angle;
+    // Where the texture's top-left, top-right, bottom-left and bottom-right
+    // quarters land for a 200 x 200 quad turned about its centre (400, 300).
+    int px[4], py[4];
+  } cases[] = {
+      {0.0f, {350, 450, 350, 450}, {250, 250, 350, 350}},
+      {float(M_PI / 2), {450, 450, 350, 350}, {250, 350, 250, 350}},
+      {float(M_PI / 4), {400, 470, 330, 400}, {230, 300, 300, 370}},
+  };
+  const uint32_t colours[4] = {red, green, blue, white};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    Frame([&] {
+      hge_->Gfx_SetTransform(400, 300, 0, 0, c.angle, 1, 1);
+      hgeQuad q = MakeQuad(300, 200, 500, 400, 0xFFFFFFFF, tex);
+      hge_->Gfx_RenderQuad(&q);
+    });
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(Near(Pixel(c.px[i], c.py[i]), colours[i] & 0xFFFFFF)) << "quarter " << i;
+    }
+  }
+  hge_->Texture_Free(tex);
+}

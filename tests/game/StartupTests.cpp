@@ -6,7 +6,10 @@
 #include "TestFolders.h"
 #include "app/kaScreenStateMachine.h"
 #include "app/kaStartup.h"
+#include "audio/kaSound.h"
+#include "hgeSprite.h"
 #include "kaEngine.h"
+#include "scene/kaObject.h"
 
 TEST(Startup, ScreenWidthFromDesktopAndModes) {
   struct Case {
@@ -39,6 +42,27 @@ TEST(Startup, FullscreenSetting) {
   }
 }
 
+TEST(Startup, VolumeSettings) {
+  struct Case {
+    const wchar_t* soundFx;
+    const wchar_t* music;
+    float expectedSounds;  // before: 0.25
+    float expectedMusic;
+  } cases[] = {
+      {nullptr, nullptr, 0.25f, 0.5f},  // missing: sounds untouched, music 0.5
+      {L"0.8", L"0.3", 0.8f, 0.3f},
+      {L"abc", L"abc", 0.0f, 0.0f},     // unreadable: 0
+      {L"1", nullptr, 1.0f, 0.5f},
+  };
+  for (const Case& c : cases) {
+    GetSound()->SetSoundsVolume(0.25f);
+    ApplyVolumeSettings(c.soundFx, c.music);
+    EXPECT_FLOAT_EQ(GetSound()->GetSoundsVolume(), c.expectedSounds);
+    EXPECT_FLOAT_EQ(GetSound()->GetMusicVolume(), c.expectedMusic);
+  }
+  DeleteSound();
+}
+
 // The program's own sequence, headless: the engine configured, the window
 // initiated, the game initialised, frames run through the screen states to
 // the main menu, and everything shut down.
@@ -57,12 +81,20 @@ TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(hge->Test_RunFrame());
   EXPECT_EQ(gScreenState, kScreenMainMenu);
 
+  // The focus veil: black at 70 %.
+  ASSERT_NE(gFocusOverlay, nullptr);
+  EXPECT_EQ(gFocusOverlay->GetSprite()->GetColor(), 0xB2000000u);
+
   // Without focus nothing advances; with it back, frames go on.
+  gScreenState = kScreenLogos;
   OnFocusLost();
   EXPECT_FALSE(gHasFocus);
   EXPECT_TRUE(hge->Test_RunFrame());
+  EXPECT_EQ(gScreenState, kScreenLogos);
   OnFocusGain();
   EXPECT_TRUE(gHasFocus);
+  EXPECT_TRUE(hge->Test_RunFrame());
+  EXPECT_NE(gScreenState, kScreenLogos);
 
   // The window's close request is allowed and ends the loop.
   hge->Test_InjectQuit();

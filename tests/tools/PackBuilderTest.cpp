@@ -14,6 +14,7 @@
 #include "DdsImage.h"
 #include "PackBuilder.h"
 #include "Pictures.h"
+#include "Sounds.h"
 #include "ResourcePack.h"
 #include "TestFolders.h"
 
@@ -127,10 +128,15 @@ TEST(PackBuilder, EntriesAreNamedSortedStampedAndEncrypted) {
   const auto two = ListZip(folder + "/two.zip");
   std::vector<std::string> names;
   for (const auto& e : one) names.push_back(e.name);
-  // Case kept as in the folder, every name under Media/, byte order.
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "Media/Languages/langEN", "Media/Textures/Sub Folder/Data.BIN",
-                       "Media/Textures/icon.dds", "Media/empty.txt", "Media/globals.xml"}));
+  // Case kept as in the folder, every name under Media/, byte order: the
+  // source files plus every drawn picture and synthesised sound.
+  std::vector<std::string> expected = {"Media/Languages/langEN",
+                                       "Media/Textures/Sub Folder/Data.BIN", "Media/empty.txt",
+                                       "Media/globals.xml"};
+  for (const Picture& picture : RegisteredPictures()) expected.push_back(picture.name);
+  for (const Sound& sound : RegisteredSounds()) expected.push_back(sound.name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
   ASSERT_EQ(two.size(), one.size());
   for (size_t i = 0; i < one.size(); ++i) {
     SCOPED_TRACE(one[i].name);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Pictures.h"
+#include "Sounds.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +79,19 @@ bool DrawPictures(std::vector<Entry>& entries, std::string& error) {
     entry.name = picture.name;
     if (!RenderPictureDds(picture, entry.data)) {
       error = "cannot draw " + picture.name;
+      return false;
+    }
+    entries.push_back(std::move(entry));
+  }
+  return true;
+}
+
+bool EncodeSounds(std::vector<Entry>& entries, std::string& error) {
+  for (const Sound& sound : RegisteredSounds()) {
+    Entry entry;
+    entry.name = sound.name;
+    if (!EncodeSoundOgg(sound, entry.data)) {
+      error = "cannot encode " + sound.name;
       return false;
     }
     entries.push_back(std::move(entry));
@@ -244,6 +258,7 @@ bool BuildPack(const std::string& sourceDir, const std::string& outputPath,
   std::vector<Entry> entries;
   if (!CollectMediaFiles(sourceDir, entries, error)) return false;
   if (!DrawPictures(entries, error)) return false;
+  if (!EncodeSounds(entries, error)) return false;
   if (!CheckNamesDistinct(entries, error)) return false;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.name < b.name; });

@@ -1,0 +1,18 @@
+// Effects that scale a scalable.
+#pragma once
+
+class kaScalable;
+
+class kaScale {
+ public:
+  virtual ~kaScale() = default;
+  virtual void Attach(kaScalable* target) { mTarget = target; }
+  virtual void Update(float dt) = 0;
+  virtual bool IsDone() const { return !mTarget || mDone; }
+
+ protected:
+  kaScalable* mTarget = nullptr;
+  float mStart[2] = {1.0f, 1.0f};
+  float mEnd[2] = {1.0f, 1.0f};
+  bool mDone = false;
+};
