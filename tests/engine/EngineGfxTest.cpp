@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "EngineTestUtil.h"
+#include "HeadlessWindow.h"
 #include "hge.h"
 
 namespace {
@@ -13,47 +14,10 @@ namespace {
 constexpr int kW = 800;
 constexpr int kH = 600;
 
-class EngineGfx : public ::testing::Test {
- protected:
-  void SetUp() override {
-    hge_ = hgeCreate(HGE_VERSION);
-    ASSERT_NE(hge_, nullptr);
-    hge_->System_SetStateBool(hgeState::Windowed, true);
-    hge_->System_SetStateBool(hgeState::TextureFilter, false);
-    ASSERT_TRUE(hge_->System_Initiate());
-    hge_->Test_CaptureFrames(true);
-  }
-  void TearDown() override {
-    hge_->System_Shutdown();
-    hge_->Release();
-  }
+using EngineGfx = HeadlessWindow;
 
-  // Draws one frame: black, then what the function draws.
-  template <typename Draw>
-  void Frame(Draw draw) {
-    ASSERT_TRUE(hge_->Gfx_BeginScene());
-    draw();
-    hge_->Gfx_EndScene();
-    ASSERT_EQ(hge_->Test_GetFrame().size(), size_t(kW * kH));
-  }
-
-  uint32_t Pixel(int x, int y) { return hge_->Test_GetFrame()[size_t(y) * kW + x] & 0xFFFFFF; }
-
-  HGE* hge_ = nullptr;
-};
-
-// Each channel within 2 of the expected value.
 ::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
-  for (int shift : {0, 8, 16}) {
-    int a = int((actual >> shift) & 0xFF);
-    int e = int((expected >> shift) & 0xFF);
-    if (std::abs(a - e) > 2) {
-      char text[64];
-      std::snprintf(text, sizeof text, "pixel 0x%06x, expected about 0x%06x", actual, expected);
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return NearColour(actual, expected, 2);
 }
 
 TEST_F(EngineGfx, SolidQuadFillsItsRectangleOnly) {

@@ -2,6 +2,8 @@
 // frames can be read back.
 #pragma once
 
+#include "HeadlessWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,30 +63,3 @@ inline std::vector<int> DrawnIds(const std::vector<DrawRecord>& log) {
   return ids;
 }
 
-// An 800 x 600 window on the dummy driver with frame capture.
-class HeadlessWindow : public ::testing::Test {
- protected:
-  static constexpr int kW = 800;
-  static constexpr int kH = 600;
-
-  void SetUp() override {
-    hge_ = GetEngine();
-    ASSERT_NE(hge_, nullptr);
-    hge_->System_SetStateBool(hgeState::Windowed, true);
-    hge_->System_SetStateBool(hgeState::TextureFilter, false);
-    ASSERT_TRUE(hge_->System_Initiate());
-    hge_->Test_CaptureFrames(true);
-  }
-  void TearDown() override { hge_->System_Shutdown(); }
-
-  template <typename Draw>
-  void Frame(Draw draw) {
-    ASSERT_TRUE(hge_->Gfx_BeginScene());
-    draw();
-    hge_->Gfx_EndScene();
-    ASSERT_EQ(hge_->Test_GetFrame().size(), size_t(kW * kH));
-  }
-  uint32_t Pixel(int x, int y) { return hge_->Test_GetFrame()[size_t(y) * kW + x] & 0xFFFFFF; }
-
-  HGE* hge_ = nullptr;
-};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DdsWriter.h"
+#include "HeadlessWindow.h"
 #include "TestFolders.h"
 #include "kaEngine.h"
 
@@ -60,27 +61,14 @@ inline uint32_t OverBlack(uint32_t argb) {
 }
 
 inline ::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
-  for (int shift : {0, 8, 16}) {
-    const int a = int((actual >> shift) & 0xFF);
-    const int e = int((expected >> shift) & 0xFF);
-    if (std::abs(a - e) > 3) {
-      char text[80];
-      std::snprintf(text, sizeof text, "pixel 0x%06x, expected about 0x%06x", actual, expected);
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return NearColour(actual, expected, 3);
 }
 
-class SceneFixture : public ::testing::Test {
+// The headless window with a Media folder of small known pictures.
+class SceneFixture : public HeadlessWindow {
  protected:
   void SetUp() override {
-    hge_ = GetEngine();
-    ASSERT_NE(hge_, nullptr);
-    hge_->System_SetStateBool(hgeState::Windowed, true);
-    hge_->System_SetStateBool(hgeState::TextureFilter, false);
-    ASSERT_TRUE(hge_->System_Initiate());
-    hge_->Test_CaptureFrames(true);
+    HeadlessWindow::SetUp();
     folder_ = MakeTestFolder("scene_objects_media");
     ASSERT_TRUE(WritePicture("Media/Tests/sprite4x2.dds", Picture4x2(), 4, 2));
     ASSERT_TRUE(WritePicture("Media/Tests/sheet8x4.dds", Sheet8x4(), 8, 4));
@@ -88,7 +76,6 @@ class SceneFixture : public ::testing::Test {
                              std::vector<uint32_t>(256 * 64, 0xFFFFFFFFu), 256, 64));
     hge_->Test_SetBaseFolder(folder_);
   }
-  void TearDown() override { hge_->System_Shutdown(); }
 
   bool WritePicture(const std::string& name, const std::vector<uint32_t>& argb, int w, int h) {
     std::vector<uint8_t> bytes;
@@ -96,26 +83,6 @@ class SceneFixture : public ::testing::Test {
     return WriteTestFile(folder_ + "/" + name, std::string(bytes.begin(), bytes.end()));
   }
 
-  // One black frame with what draw draws.
-  template <typename Draw>
-  void Frame(Draw draw) {
-    ASSERT_TRUE(hge_->Gfx_BeginScene());
-    hge_->Gfx_Clear(0xFF000000u);
-    draw();
-    hge_->Gfx_EndScene();
-    ASSERT_EQ(hge_->Test_GetFrame().size(), size_t(kScreenW * kScreenH));
-  }
-  uint32_t Pixel(int x, int y) const {
-    return hge_->Test_GetFrame()[size_t(y) * kScreenW + size_t(x)] & 0xFFFFFFu;
-  }
-  // Pixels that are not black.
-  int LitPixels() const {
-    int lit = 0;
-    for (uint32_t p : hge_->Test_GetFrame()) lit += (p & 0xFFFFFFu) != 0;
-    return lit;
-  }
-
-  HGE* hge_ = nullptr;
   std::string folder_;
 };
 
