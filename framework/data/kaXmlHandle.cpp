@@ -258,6 +258,32 @@ bool kaXmlHandle::RemoveChild(const wchar_t* name) {
   return true;
 }
 
+std::unique_ptr<kaXmlHandle> kaXmlHandle::AppendChild(const wchar_t* name) {
+  XMLNode* start = mImpl->Start();
+  std::optional<std::string> narrow = NewElementName(name);
+  if (!start || !narrow) return nullptr;
+  XMLDocument* document = start->GetDocument();
+  XMLElement* element = document->NewElement(narrow->c_str());
+  if (!element) return nullptr;
+  if (!start->InsertEndChild(element)) {
+    document->DeleteNode(element);
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->cursor = element;
+  return std::unique_ptr<kaXmlHandle>(new kaXmlHandle(std::move(impl)));
+}
+
+bool kaXmlHandle::RemoveElement() {
+  XMLElement* element = mImpl->cursor;
+  if (!element) return false;
+  XMLNode* parent = element->Parent();
+  if (!parent) return false;
+  mImpl->cursor = parent->ToElement();
+  parent->DeleteChild(element);
+  return true;
+}
+
 bool kaXmlHandle::ForEachChildOf(const wchar_t* parent, const ChildCallback& callback,
                                  const wchar_t* filter) {
   XMLElement* parentElement = FirstChildNamed(mImpl->Start(), parent);

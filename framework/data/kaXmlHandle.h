@@ -71,6 +71,13 @@ class kaXmlHandle {
   // Removes the first child element name of start (with everything in it);
   // false when there is none. Sub-handles on removed elements dangle.
   bool RemoveChild(const wchar_t* name);
+  // Appends a new empty element name to start, even when one with that name
+  // exists; a sub-handle on it, or null when it cannot be added.
+  std::unique_ptr<kaXmlHandle> AppendChild(const wchar_t* name);
+  // Removes the cursor element (with everything in it) from its parent and
+  // moves the cursor to that parent (null when it is the document's top
+  // level). False without a cursor. Other sub-handles on it dangle.
+  bool RemoveElement();
 
   // Walks the child elements of the first element parent of start, in
   // document order; only those named filter when filter is not null (exact,

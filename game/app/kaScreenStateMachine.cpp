@@ -2,6 +2,8 @@
 
 #include "Desktop.h"
 #include "app/kaStartup.h"
+#include "audio/kaMusicPlayer.h"
+#include "input/kaMouse.h"
 #include "kaEngine.h"
 #include "scene/kaCamera.h"
 #include "scene/kaObject.h"
@@ -23,6 +25,10 @@ bool FrameFunc() {
     return false;
   }
   float dt = hge->Timer_GetDelta();
+  // Until the menus place the cursor themselves, it follows the mouse here.
+  GetMouse()->UpdatePosition();
+  GetMouse()->Update(dt);
+  GetMusicPlayer()->Update(dt);
 
   switch (gScreenState) {
     case kScreenLogos:
@@ -45,6 +51,7 @@ bool FrameFunc() {
 bool RenderFunc() {
   HGE* hge = GetEngine();
   if (!hge->Gfx_BeginScene()) return false;
+  if (gScreenState >= kScreenMainMenu && gScreenState <= kScreenEndless) GetMouse()->Render();
   if (!gHasFocus && gFocusOverlay) {
     GetGlobalCamera()->Apply();
     gFocusOverlay->Render();

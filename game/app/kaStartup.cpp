@@ -2,14 +2,20 @@
 
 #include <cwchar>
 #include <memory>
+#include <string>
 
 #include "Desktop.h"
 #include "InstanceLock.h"
 #include "app/kaScreenStateMachine.h"
 #include "assets/kaAnimationTable.h"
+#include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
+#include "audio/kaMusicPlayer.h"
 #include "audio/kaSound.h"
 #include "data/kaGlobals.h"
+#include "data/kaProfileStore.h"
+#include "data/kaStringTable.h"
+#include "input/kaMouse.h"
 #include "hgeSprite.h"
 #include "kaEngine.h"
 #include "scene/kaObject.h"
@@ -79,9 +85,7 @@ int VelorinMain() {
     int deskW = 0, deskH = 0;
     Desktop_GetSize(&deskW, &deskH);
     int width = ChooseScreenWidth(deskW, deskH, HasWideDisplayMode());
-    // The player's Common/Fullscreen value comes from the profiles store;
-    // until it exists the value counts as missing.
-    bool fullscreen = ReadFullscreenSetting(nullptr);
+    bool fullscreen = ReadFullscreenSetting(GetProfileStore()->GetCommonValue(L"Fullscreen"));
     ConfigureEngine(width, fullscreen);
     if (hge->System_Initiate() && InitGame()) hge->System_Start();
   }
@@ -94,7 +98,9 @@ bool InitGame() {
   gInstanceMutex = std::make_unique<InstanceLock>();
   InstanceLock::Result lock = gInstanceMutex->Acquire(kInstanceMutexName);
   if (lock == InstanceLock::Result::AlreadyRunning) {
+    // The first copy owns the profiles file: this one must not write it.
     gSecondCopy = true;
+    GetProfileStore()->DisableSaving();
     return false;
   }
   if (lock == InstanceLock::Result::Failed) {
@@ -103,12 +109,19 @@ bool InitGame() {
   }
   // 2. Texture manager.
   GetTextureManager();
-  // 3. Fonts: preloaded here once the font cache exists.
+  // 3. Fonts (a missing one is logged, not fatal).
+  GetFontCache()->Preload();
   // 4. Sound; without a decoder or a device the game goes on silently.
   if (!GetSound()->Init()) InstallDummySound();
   // 5.
   ApplyVolumes();
-  // 6-8. Logo sequence, mouse cursor and language table join here.
+  // 6. The logo sequence joins here.
+  // 7. Mouse cursor.
+  GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7,
+                        9, 32);
+  // 8. Language strings; the selected language may fall back to the default.
+  if (!GetStringTable()->LoadDefault()) return false;
+  GetStringTable()->SetLanguage();
   // 9. Animation table, then the action-point catalogue.
   if (!GetAnimationTable()->Load()) return false;
   // 10. The veil drawn while the window has no focus: black at 70 %.
@@ -133,9 +146,12 @@ void ApplyVolumeSettings(const wchar_t* soundFx, const wchar_t* music) {
 }
 
 void ApplyVolumes() {
-  // The saved SoundFXVolume and MusicVolume come from the profiles store;
-  // until it exists both count as missing.
-  ApplyVolumeSettings(nullptr, nullptr);
+  kaProfileStore* store = GetProfileStore();
+  // Each lookup overwrites the store's last result: keep the first.
+  const wchar_t* soundFx = store->GetCommonValue(L"SoundFXVolume");
+  std::wstring soundFxText = soundFx ? soundFx : L"";
+  const wchar_t* music = store->GetCommonValue(L"MusicVolume");
+  ApplyVolumeSettings(soundFx ? soundFxText.c_str() : nullptr, music);
 }
 
 bool IsSecondCopy() { return gSecondCopy; }
@@ -147,10 +163,13 @@ void ShutdownGame() {
   // The screens and the logo sequence go here.
   delete gFocusOverlay;
   gFocusOverlay = nullptr;
-  // Mouse cursor and music player go here.
+  DeleteMouse();
+  DeleteMusicPlayer();
   DeleteSound();  // stops the streaming thread first
-  // Font cache, profiles store (saved, except by a second copy), string
-  // table and dead-key table go here.
+  DeleteFontCache();
+  DeleteProfileStore();  // saves the file, except in a second copy
+  DeleteStringTable();
+  // The dead-key table goes here.
   DeleteTextureManager();
   DeleteGlobals();
   ReleaseEngine();
@@ -169,6 +188,13 @@ bool OnFocusGain() {
   return false;
 }
 
-bool OnGfxRestore() { return true; }
+bool OnGfxRestore() {
+  // The options screens re-read the windowed state in their own states
+  // (5 and 8) once they exist; otherwise the setting follows the window.
+  if (gScreenState != kScreenOptions && gScreenState != kScreenInGame) {
+    GetProfileStore()->SetFullscreen(!GetEngine()->System_GetStateBool(hgeState::Windowed));
+  }
+  return true;
+}
 
 bool OnExit() { return true; }

@@ -229,6 +229,46 @@ TEST(kaXmlHandle, ForEachXmlEntrySkipsNonEntriesInFileOrder) {
   EXPECT_TRUE(entries.empty());
 }
 
+TEST(kaXmlHandle, AppendChildAndRemoveElementEditInPlace) {
+  std::unique_ptr<kaXmlHandle> xml =
+      ParseText("<Root><List><Item>a</Item><Item>b</Item><Item>c</Item></List></Root>");
+  ASSERT_TRUE(xml->EnterChild(L"Root"));
+  ASSERT_TRUE(xml->EnterChild(L"List"));
+
+  // AppendChild adds even when the name exists, and the sub-handle edits it.
+  std::unique_ptr<kaXmlHandle> added = xml->AppendChild(L"Item");
+  ASSERT_TRUE(added);
+  ASSERT_TRUE(added->SetChildText(L"Name", L"d"));
+  EXPECT_EQ(xml->AppendChild(L"café"), nullptr);
+  EXPECT_EQ(xml->AppendChild(L""), nullptr);
+
+  // Remove the middle item (not the first of its name) through a sub-handle.
+  std::unique_ptr<kaXmlHandle> middle;
+  xml->ForEachChild(L"Item", [&](kaXmlHandle* sub) {
+    if (Text(sub->GetText()) != L"b") return true;
+    middle = sub->CreateSubHandle();
+    return false;
+  });
+  ASSERT_TRUE(middle);
+  ASSERT_TRUE(middle->RemoveElement());
+  EXPECT_EQ(Text(middle->GetText()), L"(null)") << "the cursor went to List";
+
+  std::vector<std::wstring> seen;
+  xml->ForEachChild(L"Item", [&](kaXmlHandle* sub) {
+    const wchar_t* text = sub->GetText();
+    seen.push_back(text ? text : Text(sub->GetChildText(L"Name")));
+    return true;
+  });
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"a", L"c", L"d"}));
+
+  // The owner's cursor moves up to the parent, and to the top level last.
+  ASSERT_TRUE(xml->RemoveElement());
+  EXPECT_FALSE(xml->EnterChild(L"List")) << "List is gone";
+  ASSERT_TRUE(xml->RemoveElement());
+  EXPECT_FALSE(xml->RemoveElement()) << "no cursor at the top level";
+  EXPECT_FALSE(xml->EnterChild(L"Root"));
+}
+
 class kaXmlHandleSave : public ::testing::Test {
  protected:
   void SetUp() override { folder = MakeTestFolder("xml-save"); }

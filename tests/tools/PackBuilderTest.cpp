@@ -13,6 +13,8 @@
 
 #include "DdsImage.h"
 #include "PackBuilder.h"
+#include "Fonts.h"
+#include "Particles.h"
 #include "Pictures.h"
 #include "Sounds.h"
 #include "ResourcePack.h"
@@ -135,6 +137,11 @@ TEST(PackBuilder, EntriesAreNamedSortedStampedAndEncrypted) {
                                        "Media/globals.xml"};
   for (const Picture& picture : RegisteredPictures()) expected.push_back(picture.name);
   for (const Sound& sound : RegisteredSounds()) expected.push_back(sound.name);
+  std::vector<FontPackFile> fonts;
+  std::string fontError;
+  ASSERT_TRUE(RasteriseFonts(fonts, fontError)) << fontError;
+  for (const FontPackFile& font : fonts) expected.push_back(font.name);
+  for (const ParticleFile& particles : ParticleFiles()) expected.push_back(particles.name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
   ASSERT_EQ(two.size(), one.size());

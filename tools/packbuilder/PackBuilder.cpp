@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "Fonts.h"
+#include "Particles.h"
 #include "Pictures.h"
 #include "Sounds.h"
 
@@ -97,6 +99,18 @@ bool EncodeSounds(std::vector<Entry>& entries, std::string& error) {
     entries.push_back(std::move(entry));
   }
   return true;
+}
+
+// The bitmap fonts and their page textures.
+bool AddFonts(std::vector<Entry>& entries, std::string& error) {
+  std::vector<FontPackFile> files;
+  if (!RasteriseFonts(files, error)) return false;
+  for (FontPackFile& file : files) entries.push_back({std::move(file.name), std::move(file.data)});
+  return true;
+}
+
+void AddParticleFiles(std::vector<Entry>& entries) {
+  for (ParticleFile& file : ParticleFiles()) entries.push_back({file.name, std::move(file.data)});
 }
 
 bool CheckNamesDistinct(const std::vector<Entry>& entries, std::string& error) {
@@ -259,6 +273,8 @@ bool BuildPack(const std::string& sourceDir, const std::string& outputPath,
   if (!CollectMediaFiles(sourceDir, entries, error)) return false;
   if (!DrawPictures(entries, error)) return false;
   if (!EncodeSounds(entries, error)) return false;
+  if (!AddFonts(entries, error)) return false;
+  AddParticleFiles(entries);
   if (!CheckNamesDistinct(entries, error)) return false;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.name < b.name; });

@@ -1,5 +1,8 @@
 #include "Pictures.h"
 
+#include "PicturesCursor.h"
+#include "PicturesParticles.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -217,11 +220,17 @@ uint32_t Unpremultiply(uint32_t pixel) {
 }  // namespace
 
 const std::vector<Picture>& RegisteredPictures() {
-  static const std::vector<Picture> pictures = {
-      {"Media/Textures/icon.dds", 64, 64, DdsFormat::A8R8G8B8, DrawIcon},
-      {"Media/Textures/nurse.dds", 256, 64, DdsFormat::A8R8G8B8, DrawNurseWalk},
-      {"Media/Textures/machine.dds", 192, 128, DdsFormat::A8R8G8B8, DrawMachine},
-  };
+  static const std::vector<Picture> pictures = [] {
+    std::vector<Picture> all = {
+        {"Media/Textures/icon.dds", 64, 64, DdsFormat::A8R8G8B8, DrawIcon},
+        {"Media/Textures/nurse.dds", 256, 64, DdsFormat::A8R8G8B8, DrawNurseWalk},
+        {"Media/Textures/machine.dds", 192, 128, DdsFormat::A8R8G8B8, DrawMachine},
+    };
+    for (std::vector<Picture> more : {CursorPictures(), ParticlePictures()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    return all;
+  }();
   return pictures;
 }
 

@@ -1,5 +1,7 @@
 #include "Sounds.h"
 
+#include "SoundsMusic.h"
+
 #include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
 
@@ -83,7 +85,8 @@ void AppendPage(const ogg_page& page, std::vector<uint8_t>& out) {
 }  // namespace
 
 const std::vector<Sound>& RegisteredSounds() {
-  static const std::vector<Sound> sounds = {
+  static const std::vector<Sound> sounds = [] {
+    std::vector<Sound> all = {
       {"Media/Audio/test_tone.ogg", 1, 22050, 22050, SynthTestTone},
       {"Media/Audio/test_stereo.ogg", 2, 44100, 44100, SynthTestStereo},
       // 0.3 s: not a whole number of 250 ms buffers.
@@ -93,7 +96,10 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click1.ogg", 1, 22050, 2205, SynthClick1},
       {"Media/Audio/click2.ogg", 1, 22050, 3308, SynthClick2},
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
-  };
+    };
+    for (const Sound& music : MusicSounds()) all.push_back(music);
+    return all;
+  }();
   return sounds;
 }
 

@@ -1,0 +1,71 @@
+#include "audio/kaMusicPlayer.h"
+
+#include <memory>
+
+#include "audio/kaSound.h"
+
+namespace {
+std::unique_ptr<kaMusicPlayer> gMusicPlayer;
+}  // namespace
+
+kaMusicPlayer::kaMusicPlayer() = default;
+
+kaMusicPlayer::~kaMusicPlayer() { StopFading(); }
+
+void kaMusicPlayer::Play(const std::wstring& fileName) {
+  kaSound* sound = GetSound();
+  if (mCurrent) {
+    // The old music keeps playing and fades out under the new one.
+    mFading.push_back(mCurrent);
+    sound->PlayMusic(fileName, false);
+    mCurrent = sound->GetMusicSource();
+    sound->SetVolume(mCurrent, 0.0f);
+    mFade = 1.0f;
+    mState = 1;
+  } else {
+    sound->PlayMusic(fileName, true);
+    StopFading();
+    mCurrent = sound->GetMusicSource();
+    mFade = 0.0f;
+    mState = 0;
+  }
+}
+
+void kaMusicPlayer::Update(float dt) {
+  if (mState != 1) return;
+  kaSound* sound = GetSound();
+  const float music = sound->GetMusicVolume();
+  sound->SetVolume(mCurrent, music * (1.0f - mFade));
+  for (unsigned int stream : mFading) sound->SetVolume(stream, music * mFade);
+  mFade -= dt;
+  if (mFade <= 0.0f) {
+    mFade = 0.0f;
+    mState = 0;
+    StopFading();
+    // The gain above was one step short of the end (or still 0 after a long
+    // first frame): the new music ends at the music volume.
+    sound->SetVolume(mCurrent, music);
+  }
+}
+
+void kaMusicPlayer::Resume() {
+  kaSound* sound = GetSound();
+  for (unsigned int stream : mFading) {
+    if (!sound->IsPlaying(stream)) sound->TogglePause(stream);
+  }
+  if (mCurrent && !sound->IsPlaying(mCurrent)) sound->TogglePause(mCurrent);
+}
+
+void kaMusicPlayer::StopFading() {
+  if (mFading.empty()) return;
+  kaSound* sound = GetSound();
+  for (unsigned int& stream : mFading) sound->Release(stream);
+  mFading.clear();
+}
+
+kaMusicPlayer* GetMusicPlayer() {
+  if (!gMusicPlayer) gMusicPlayer = std::make_unique<kaMusicPlayer>();
+  return gMusicPlayer.get();
+}
+
+void DeleteMusicPlayer() { gMusicPlayer.reset(); }

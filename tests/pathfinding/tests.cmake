@@ -1,0 +1,2 @@
+velorin_test(pathfinding_tests LIBS framework SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/kaPathFinderTest.cpp)
