@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessWindow.h"
 #include "TestFolders.h"
 #include "kaEngine.h"
 
@@ -24,14 +25,21 @@ inline int LogLinesWith(const std::wstring& text) {
   return n;
 }
 
+// A fresh Media folder for the test's files, seen by the resource loader,
+// and repeatable random numbers.
+inline std::string UseTestMedia(HGE* hge) {
+  std::string folder = MakeTestFolder("particle_media");
+  hge->Test_SetBaseFolder(folder);
+  hge->Random_Seed(7);
+  return folder;
+}
+
 class MediaFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     hge_ = GetEngine();
     ASSERT_NE(hge_, nullptr);
-    folder_ = MakeTestFolder("particle_media");
-    hge_->Test_SetBaseFolder(folder_);
-    hge_->Random_Seed(7);
+    folder_ = UseTestMedia(hge_);
   }
   bool WriteMedia(const std::string& name, const std::string& bytes) {
     return WriteTestFile(folder_ + "/Media/Tests/" + name, bytes);
@@ -40,27 +48,15 @@ class MediaFixture : public ::testing::Test {
   std::string folder_;
 };
 
-class WindowFixture : public MediaFixture {
+class WindowFixture : public HeadlessWindow {
  protected:
   void SetUp() override {
-    MediaFixture::SetUp();
-    hge_->System_SetStateBool(hgeState::Windowed, true);
-    hge_->System_SetStateBool(hgeState::TextureFilter, false);
-    ASSERT_TRUE(hge_->System_Initiate());
-    hge_->Test_CaptureFrames(true);
+    ASSERT_NE(GetEngine(), nullptr);  // the pack attached, as in the game
+    HeadlessWindow::SetUp();
+    folder_ = UseTestMedia(hge_);
   }
-  void TearDown() override { hge_->System_Shutdown(); }
-
-  template <typename Draw>
-  void Frame(Draw draw) {
-    ASSERT_TRUE(hge_->Gfx_BeginScene());
-    hge_->Gfx_Clear(0xFF000000u);
-    draw();
-    hge_->Gfx_EndScene();
-    ASSERT_EQ(hge_->Test_GetFrame().size(), size_t(kScreenW * kScreenH));
-  }
-  uint32_t Pixel(int x, int y) const {
-    return hge_->Test_GetFrame()[size_t(y) * kScreenW + size_t(x)] & 0xFFFFFFu;
+  bool WriteMedia(const std::string& name, const std::string& bytes) {
+    return WriteTestFile(folder_ + "/Media/Tests/" + name, bytes);
   }
   // Lit (not black) pixels inside and outside the square of half-size r about (x, y).
   void CountLit(int x, int y, int r, int* inside, int* outside) const {
@@ -74,6 +70,7 @@ class WindowFixture : public MediaFixture {
       }
     }
   }
+  std::string folder_;
 };
 
 }  // namespace particles
