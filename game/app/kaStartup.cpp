@@ -15,6 +15,7 @@
 #include "data/kaGlobals.h"
 #include "data/kaProfileStore.h"
 #include "data/kaStringTable.h"
+#include "input/kaDeadKeyTable.h"
 #include "input/kaMouse.h"
 #include "hgeSprite.h"
 #include "kaEngine.h"
@@ -169,7 +170,7 @@ void ShutdownGame() {
   DeleteFontCache();
   DeleteProfileStore();  // saves the file, except in a second copy
   DeleteStringTable();
-  // The dead-key table goes here.
+  DeleteDeadKeyTable();
   DeleteTextureManager();
   DeleteGlobals();
   ReleaseEngine();

@@ -1,7 +1,10 @@
 #include "Pictures.h"
 
+#include "PicturesButtons.h"
 #include "PicturesCursor.h"
+#include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
+#include "PicturesSliders.h"
 
 #include <cairo.h>
 
@@ -226,7 +229,8 @@ const std::vector<Picture>& RegisteredPictures() {
         {"Media/Textures/nurse.dds", 256, 64, DdsFormat::A8R8G8B8, DrawNurseWalk},
         {"Media/Textures/machine.dds", 192, 128, DdsFormat::A8R8G8B8, DrawMachine},
     };
-    for (std::vector<Picture> more : {CursorPictures(), ParticlePictures()}) {
+    for (std::vector<Picture> more : {CursorPictures(), ParticlePictures(), ButtonPictures(),
+                                      SliderPictures(), MessageBoxPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -1,5 +1,6 @@
 #include "Sounds.h"
 
+#include "SoundsMenu.h"
 #include "SoundsMusic.h"
 
 #include <ogg/ogg.h>
@@ -97,7 +98,9 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click2.ogg", 1, 22050, 3308, SynthClick2},
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
     };
-    for (const Sound& music : MusicSounds()) all.push_back(music);
+    for (std::vector<Sound> more : {MusicSounds(), MenuSounds()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
     return all;
   }();
   return sounds;

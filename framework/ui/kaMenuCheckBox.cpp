@@ -1,0 +1,48 @@
+#include "ui/kaMenuCheckBox.h"
+
+#include "hgeGUI.h"
+#include "hgeGUISlider.h"
+#include "input/kaMouse.h"
+#include "kaEngine.h"
+#include "scene/kaObject.h"
+
+kaMenuCheckBox::kaMenuCheckBox(kaTextureEntry* knob, float x, float y, kaTextureEntry* back,
+                               kaFont* font, const wchar_t* label)
+    : kaMenuSlider(knob, kId, x, y, back, font, label) {
+  HGE* hge = GetEngine();
+  const float s = hge ? float(hge->System_GetStateInt(hgeState::ScreenHeight)) / 600.0f : 1.0f;
+  mMargin = 0.0f;
+  mZoneX = 234.0f * s;
+  mZoneY = 8.0f * s;
+  mZoneWidth = 20.0f * s;
+  mZoneHeight = 24.0f * s;
+  mLabelWidth = 184.0f * s;
+  UpdateRect();
+}
+
+kaMenuCheckBox::~kaMenuCheckBox() = default;
+
+void kaMenuCheckBox::MouseOver(bool over) {
+  if (over && gui) gui->SetFocus(id);
+}
+
+bool kaMenuCheckBox::MouseLButton(bool down) {
+  if (down) return false;
+  kaMouse* mouse = GetMouse();
+  if (!rect.TestPoint(mouse->GetX(), mouse->GetY())) return false;
+  mSlider->SetValue(GetValue() == 0.0f ? 1.0f : 0.0f);
+  ApplyLimits();
+  return true;
+}
+
+void kaMenuCheckBox::SetValue(float value) {
+  mSlider->SetValue(value > 0.0f ? 1.0f : 0.0f);
+  ApplyLimits();
+}
+
+void kaMenuCheckBox::UpdateRect() {
+  kaMenuSlider::UpdateRect();
+  const float left = BackLeft();
+  const float top = BackTop();
+  rect.Set(left, top, left + mBack->GetDisplayWidth(), top + mBack->GetDisplayHeight());
+}

@@ -1,0 +1,117 @@
+#include "PicturesButtons.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMedioW = 200;
+constexpr int kMedioH = 52;
+constexpr int kBoxW = 200;
+constexpr int kBoxH = 44;
+
+void SetRgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                        (rgb & 0xff) / 255.0, alpha);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+// One state of a button: top and bottom fill colours, outline, and how far
+// the face sits down (pressed buttons sink).
+struct Face {
+  uint32_t top;
+  uint32_t bottom;
+  uint32_t outline;
+  uint32_t shine;
+  double sink;
+  bool glow;
+};
+
+void DrawFace(cairo_t* cr, double w, double h, const Face& f) {
+  const double r = h * 0.42;
+  // Shadow below the face; a sunk face covers most of it.
+  RoundedRect(cr, 2, 4, w - 4, h - 5, r);
+  SetRgb(cr, 0x3a3050, 0.35);
+  cairo_fill(cr);
+
+  const double top = 2 + f.sink;
+  const double faceH = h - 6;
+  if (f.glow) {
+    RoundedRect(cr, 1, top - 1, w - 2, faceH + 2, r + 1);
+    SetRgb(cr, 0xfff4b8, 0.9);
+    cairo_fill(cr);
+  }
+  RoundedRect(cr, 3, top, w - 6, faceH, r - 1);
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, top + faceH);
+  cairo_pattern_add_color_stop_rgb(fill, 0, ((f.top >> 16) & 0xff) / 255.0,
+                                   ((f.top >> 8) & 0xff) / 255.0, (f.top & 0xff) / 255.0);
+  cairo_pattern_add_color_stop_rgb(fill, 1, ((f.bottom >> 16) & 0xff) / 255.0,
+                                   ((f.bottom >> 8) & 0xff) / 255.0, (f.bottom & 0xff) / 255.0);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, 2.0);
+  SetRgb(cr, f.outline);
+  cairo_stroke(cr);
+
+  // A soft shine along the upper half.
+  RoundedRect(cr, 10, top + 4, w - 20, faceH * 0.32, faceH * 0.16);
+  SetRgb(cr, f.shine, 0.45);
+  cairo_fill(cr);
+}
+
+// Frames side by side, each drawn in its own clipped cell.
+void DrawSheet(cairo_t* cr, int width, int height, const Face* faces, int count) {
+  const double cell = double(width) / count;
+  for (int i = 0; i < count; ++i) {
+    cairo_save(cr);
+    cairo_rectangle(cr, i * cell, 0, cell, height);
+    cairo_clip(cr);
+    cairo_translate(cr, i * cell, 0);
+    DrawFace(cr, cell, height, faces[i]);
+    cairo_restore(cr);
+  }
+}
+
+void DrawMedio(cairo_t* cr, int width, int height) {
+  static const Face faces[3] = {
+      {0xa9d4f5, 0x6fa8dc, 0x3d6f9e, 0xffffff, 0.0, false},  // normal: soft blue
+      {0xc8e6ff, 0x8cc1ee, 0x3d6f9e, 0xffffff, 0.0, true},   // highlighted: lighter, glowing
+      {0x5d8fc0, 0x7fb1de, 0x2c5680, 0xd8ecff, 2.0, false},  // pressed: darker, sunk
+  };
+  DrawSheet(cr, width, height, faces, 3);
+}
+
+void DrawInsertBox(cairo_t* cr, int width, int height) {
+  const double r = height * 0.3;
+  RoundedRect(cr, 2, 2, width - 4, height - 4, r);
+  SetRgb(cr, 0xfff8e8);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2.0);
+  SetRgb(cr, 0xb89a6a);
+  cairo_stroke(cr);
+  // A sunken inner field for the value.
+  RoundedRect(cr, 8, 7, width - 16, height - 14, r * 0.6);
+  SetRgb(cr, 0xf1e4c8);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+std::vector<Picture> ButtonPictures() {
+  return {
+      {"Media/Textures/gui/montage_mediobutton.dds", 3 * kMedioW, kMedioH, DdsFormat::A8R8G8B8,
+       DrawMedio},
+      {"Media/Textures/gui/montage_insertbutton.dds", kBoxW, kBoxH, DdsFormat::A8R8G8B8,
+       DrawInsertBox},
+  };
+}
