@@ -162,7 +162,8 @@ class HGE {
   // Gfx_EndScene while capturing is on).
   virtual void Test_CaptureFrames(bool on) = 0;
   virtual const std::vector<uint32_t>& Test_GetFrame() = 0;
-  // Every line System_Log wrote, oldest first.
+  // The lines System_Log wrote, oldest first; at least the last thousand
+  // are kept.
   virtual const std::vector<std::wstring>& Test_GetLog() = 0;
   // The folder that Resource_Load's disk fallback and Resource_MakePath
   // treat as the executable's folder.

@@ -26,6 +26,9 @@ std::mutex gEngineMutex;
 
 // Longest log line System_Log formats (in characters).
 constexpr size_t kMaxLogChars = size_t(1) << 20;
+// Lines the engine keeps of its log (for Test_GetLog): a message repeated
+// every frame must not grow the memory without end.
+constexpr size_t kKeptLogLines = 1000;
 // Fewest seconds a frame takes when vsync paces the loop, in case the
 // driver reports vsync but does not wait (hidden window, software driver).
 constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
@@ -230,6 +233,7 @@ void hgeEngine::System_Log(const wchar_t* format, ...) {
   std::string utf8 = WideToUtf8(line);
   std::lock_guard<std::mutex> lock(logMutex_);
   std::fprintf(stderr, "%s\n", utf8.c_str());
+  if (log_.size() >= 2 * kKeptLogLines) log_.erase(log_.begin(), log_.end() - kKeptLogLines);
   log_.push_back(std::move(line));
 }
 

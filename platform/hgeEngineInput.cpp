@@ -242,12 +242,21 @@ bool hgeEngine::ApplyInputQueue() {
   wheel_ = 0;
   bool gotKey = false;
   bool gotChar = false;
+  bool changedNow[256] = {};
   while (!inputQueue_.empty()) {
     InputEvent event = inputQueue_.front();
     // One key and one character per frame: a second one waits for the
     // next frame instead of replacing the first (fast typing).
     if (event.kind == InputEvent::Key && event.down && (gotKey || gotChar)) break;
     if (event.kind == InputEvent::Char && gotChar) break;
+    // A button or key changes at most once a frame: released in the frame
+    // it went down (a touchpad tap, a quick click) it stays down for this
+    // frame, or a game that polls its state never sees the press.
+    bool isButtonOrKey = event.kind == InputEvent::MouseButton || event.kind == InputEvent::Key;
+    bool inRange = event.key > 0 && event.key < 256;
+    if (isButtonOrKey && inRange && changedNow[event.key] && keyStates_[event.key] != event.down) {
+      break;
+    }
     inputQueue_.pop_front();
     switch (event.kind) {
       case InputEvent::MouseMove:
@@ -255,13 +264,19 @@ bool hgeEngine::ApplyInputQueue() {
         mouseY_ = event.y;
         break;
       case InputEvent::MouseButton:
-        if (event.key > 0 && event.key < 256) keyStates_[event.key] = event.down;
+        if (inRange) {
+          changedNow[event.key] = changedNow[event.key] || keyStates_[event.key] != event.down;
+          keyStates_[event.key] = event.down;
+        }
         break;
       case InputEvent::Wheel:
         wheel_ = event.key > 0 ? 1 : event.key < 0 ? -1 : 0;
         break;
       case InputEvent::Key:
-        if (event.key > 0 && event.key < 256) keyStates_[event.key] = event.down;
+        if (inRange) {
+          changedNow[event.key] = changedNow[event.key] || keyStates_[event.key] != event.down;
+          keyStates_[event.key] = event.down;
+        }
         if (event.down) {
           key_ = event.key;
           gotKey = true;

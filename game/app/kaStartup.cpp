@@ -158,8 +158,9 @@ void ApplyVolumes() {
 bool IsSecondCopy() { return gSecondCopy; }
 
 void ShutdownGame() {
-  // The running game goes first: its floors still use the catalogue's
-  // prototypes and the animation table's records. Then the catalogue.
+  // The running game, once there is one, goes first, then the action-point
+  // catalogue: the game's floors use the catalogue's prototypes and the
+  // animation table's records.
   DeleteAnimationTable();
   // The screens and the logo sequence go here.
   delete gFocusOverlay;

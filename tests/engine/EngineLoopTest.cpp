@@ -187,6 +187,62 @@ TEST_F(EngineLoop, KeysTypedWithinOneFrameArriveOnePerFrame) {
   EXPECT_EQ(Seen::inputs[3].key, 0);
 }
 
+// The game polls button and key states once a frame, so each change must
+// last a frame: a press and its release in one frame, or a release and a
+// new press, are seen over two frames.
+TEST_F(EngineLoop, ButtonAndKeyChangesWithinOneFrameLastAFrameEach) {
+  // A quick click (a touchpad tap), through SDL as the window sends it.
+  auto pushButton = [](bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = 40;
+    e.button.y = 50;
+    SDL_PushEvent(&e);
+  };
+  pushButton(true);
+  pushButton(false);
+  ASSERT_TRUE(hge_->Test_RunFrame());
+  hge_->Test_InjectKey(hgeKey::Escape, 0, true);
+  hge_->Test_InjectKey(hgeKey::Escape, 0, false);
+  ASSERT_TRUE(hge_->Test_RunFrame());
+  ASSERT_TRUE(hge_->Test_RunFrame());
+  ASSERT_EQ(Seen::inputs.size(), 3u);
+  EXPECT_TRUE(Seen::inputs[0].left);
+  EXPECT_EQ(Seen::inputs[0].x, 40);
+  EXPECT_FALSE(Seen::inputs[1].left);
+  EXPECT_TRUE(Seen::inputs[1].escape);
+  EXPECT_EQ(Seen::inputs[1].key, hgeKey::Escape);
+  EXPECT_FALSE(Seen::inputs[2].escape);
+  EXPECT_EQ(Seen::inputs[2].key, 0);
+
+  // A held button let go and pressed again within one frame: a new press.
+  Seen::inputs.clear();
+  hge_->Test_InjectMouseButton(hgeKey::RButton, true);
+  ASSERT_TRUE(hge_->Test_RunFrame());
+  hge_->Test_InjectMouseButton(hgeKey::RButton, false);
+  hge_->Test_InjectMouseButton(hgeKey::RButton, true);
+  hge_->Test_InjectMouseMove(7, 8);
+  ASSERT_TRUE(hge_->Test_RunFrame());
+  ASSERT_TRUE(hge_->Test_RunFrame());
+  ASSERT_EQ(Seen::inputs.size(), 3u);
+  EXPECT_TRUE(Seen::inputs[0].right);
+  EXPECT_FALSE(Seen::inputs[1].right);
+  EXPECT_TRUE(Seen::inputs[2].right);
+  EXPECT_EQ(Seen::inputs[2].x, 7);  // later input waits its turn, not dropped
+
+  // Different buttons change in the same frame; a release of a button
+  // already up holds up nothing.
+  Seen::inputs.clear();
+  hge_->Test_InjectMouseButton(hgeKey::RButton, false);
+  hge_->Test_InjectMouseButton(hgeKey::LButton, false);
+  hge_->Test_InjectMouseMove(9, 9);
+  ASSERT_TRUE(hge_->Test_RunFrame());
+  EXPECT_FALSE(Seen::inputs[0].right);
+  EXPECT_EQ(Seen::inputs[0].x, 9);
+}
+
 // SDL's own events, as the window delivers them.
 TEST_F(EngineLoop, SdlKeyboardAndTextEventsBecomeKeysAndCharacters) {
   auto pushKey = [](SDL_Keycode sym, SDL_Scancode code, bool down) {
@@ -376,6 +432,12 @@ TEST(EngineLife, LogFormatsWideAndNarrowArguments) {
   EXPECT_EQ(log[0], L"Font 'Media\\Fonts\\x.fnt' not found.");
   EXPECT_EQ(log[1], L"Stra\u00dfe has 3 items");
   EXPECT_EQ(log[2], L"<" + longText + L">");
+
+  // A message repeated every frame does not pile up without end.
+  for (int i = 0; i < 2500; ++i) hge->System_Log(L"Animation %d is not defined.", i);
+  EXPECT_LE(log.size(), 2000u);
+  EXPECT_GE(log.size(), 1000u);
+  EXPECT_EQ(log.back(), L"Animation 2499 is not defined.");
   hge->Release();
 }
 

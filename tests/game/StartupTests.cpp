@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "InstanceLock.h"
 #include "TestFolders.h"
 #include "app/kaScreenStateMachine.h"
 #include "app/kaStartup.h"
 #include "audio/kaSound.h"
+#include "data/kaProfileStore.h"
 #include "hgeSprite.h"
 #include "kaEngine.h"
 #include "scene/kaObject.h"
@@ -102,6 +104,28 @@ TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
 
   ShutdownGame();
   EXPECT_EQ(GetEngine(), nullptr);  // not re-created after shutdown
+}
+
+// Switching between window and full screen calls the graphics-restore
+// callback, which keeps the setting in step with the window outside the
+// options screens.
+TEST(Startup, WindowSwitchStoresTheFullscreenSetting) {
+  HGE* hge = GetEngine();
+  ASSERT_NE(hge, nullptr);
+  ConfigureEngine(800, false);
+  ASSERT_TRUE(hge->System_Initiate());
+  gScreenState = kScreenMainMenu;
+  hge->System_SetStateBool(hgeState::Windowed, false);
+  EXPECT_EQ(std::wstring(GetProfileStore()->GetCommonValue(L"Fullscreen")), L"1");
+  hge->System_SetStateBool(hgeState::Windowed, true);
+  EXPECT_EQ(std::wstring(GetProfileStore()->GetCommonValue(L"Fullscreen")), L"0");
+
+  // The options screens keep the value themselves.
+  gScreenState = kScreenOptions;
+  hge->System_SetStateBool(hgeState::Windowed, false);
+  EXPECT_EQ(std::wstring(GetProfileStore()->GetCommonValue(L"Fullscreen")), L"0");
+  gScreenState = kScreenLogos;
+  ShutdownGame();
 }
 
 TEST(Startup, SecondCopyEndsWithoutWriting) {
