@@ -218,10 +218,13 @@ bool kaProfileStore::RenameProfile(const wchar_t* oldName, const wchar_t* newNam
   std::unique_ptr<kaXmlHandle> profile = FindProfile(oldName);
   if (!profile) return false;
   if (std::wcscmp(oldName, newName) == 0) return true;
-  if (HasProfile(newName)) return false;
 
   const std::wstring from = oldName;
   const std::wstring to = newName;
+  // Another player of the new name is replaced by the renamed one (the
+  // profile screen has asked first), so the name stays unique.
+  while (RemoveProfileData(to.c_str())) {
+  }
   if (!profile->SetChildText(L"Name", to.c_str())) return false;
   RemoveProfileName(from.c_str());
   while (RemoveProfileName(to.c_str())) {

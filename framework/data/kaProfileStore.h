@@ -63,9 +63,10 @@ class kaProfileStore {
   // default profile leaves none.
   bool DeleteProfile(const wchar_t* name);
   // Renames an existing profile; its name moves to the end of the list and a
-  // default profile stays the default. Changes nothing and answers false when
-  // oldName does not exist or newName is another profile's (to replace that
-  // one, delete it first); renaming to the same name changes nothing (true).
+  // default profile stays the default. When newName is another profile's,
+  // that profile is replaced: its data goes and the name is listed once.
+  // Changes nothing and answers false when oldName does not exist; renaming
+  // to the same name changes nothing (true).
   bool RenameProfile(const wchar_t* oldName, const wchar_t* newName);
   // The names of ProfileNames, in file order.
   std::vector<std::wstring> GetProfileNames();

@@ -121,7 +121,7 @@ TEST_F(kaProfileStoreTest, CreateChooseAndDelete) {
   EXPECT_TRUE(store->HasProfile(L"Ann"));
 }
 
-TEST_F(kaProfileStoreTest, RenameChangesNothingUnlessTheOldOneExistsAndTheNewNameIsFree) {
+TEST_F(kaProfileStoreTest, RenameChangesNothingUnlessTheOldOneExists) {
   struct Case {
     const wchar_t* from;
     const wchar_t* to;
@@ -134,7 +134,6 @@ TEST_F(kaProfileStoreTest, RenameChangesNothingUnlessTheOldOneExistsAndTheNewNam
       {L"Bob", L"Cleo", true, {L"Ann", L"Cleo"}, L"Ann"},
       {L"Zed", L"Bob", false, {L"Ann", L"Bob"}, L"Ann"},  // missing onto existing
       {L"Zed", L"Cleo", false, {L"Ann", L"Bob"}, L"Ann"},
-      {L"Ann", L"Bob", false, {L"Ann", L"Bob"}, L"Ann"},  // onto another's name
       {L"Ann", L"Ann", true, {L"Ann", L"Bob"}, L"Ann"},
       {L"Ann", L"", false, {L"Ann", L"Bob"}, L"Ann"},
   };
@@ -157,6 +156,37 @@ TEST_F(kaProfileStoreTest, RenameChangesNothingUnlessTheOldOneExistsAndTheNewNam
           << "the data moves with the name";
       EXPECT_FALSE(store->HasProfile(c.from));
     }
+    store->DisableSaving();
+  }
+}
+
+TEST_F(kaProfileStoreTest, RenameOntoAnotherPlayersNameReplacesThatPlayer) {
+  struct Case {
+    const wchar_t* from;
+    const wchar_t* to;
+    const wchar_t* current;
+    const wchar_t* score;  // the renamed player's data stays with it
+  };
+  const Case cases[] = {
+      {L"Ann", L"Bob", L"Bob", L"10.000000"},  // the current player takes the name
+      {L"Bob", L"Ann", L"Ann", L"20.000000"},  // onto the current player's name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(WideToUtf8(c.from)) + " -> " + WideToUtf8(c.to));
+    std::unique_ptr<kaProfileStore> store = StoreOn(kTwoPlayers);
+    ASSERT_TRUE(store->RenameProfile(c.from, c.to));
+    EXPECT_FALSE(store->HasProfile(c.from));
+    EXPECT_EQ(store->GetProfileNames(), std::vector<std::wstring>{c.to});
+    EXPECT_EQ(store->GetDefaultProfile(), c.current);
+    EXPECT_EQ(Text(store->GetProfileValue(c.to, L"score")), c.score);
+    ASSERT_TRUE(store->Save());
+    std::string file = UserFile();
+    size_t profiles = 0;
+    for (size_t at = file.find("<Profile>"); at != std::string::npos;
+         at = file.find("<Profile>", at + 1)) {
+      ++profiles;
+    }
+    EXPECT_EQ(profiles, 1u) << file;
     store->DisableSaving();
   }
 }
