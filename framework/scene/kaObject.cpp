@@ -64,6 +64,9 @@ void kaObject::RenderAt(float offsetX, float offsetY) {
   if (!(mFrameWidth > 0.0f) || !(mFrameHeight > 0.0f)) return;
   const float hscale = mDisplayWidth * mScale[0] / mFrameWidth;
   const float vscale = mDisplayHeight * mScale[1] / mFrameHeight;
+  // Squashed flat on either axis: nothing shows. The sprite would read a
+  // vertical scale of 0 as "the same as the horizontal one".
+  if (hscale == 0.0f || vscale == 0.0f) return;
   if (mRotation == 0.0f) {
     mSprite->RenderEx(offsetX + mPos[0], offsetY + mPos[1], 0.0f, hscale, vscale);
     return;

@@ -145,8 +145,15 @@ TEST_F(ObjectTest, NothingIsDrawnWithoutAFrame) {
   kaObject zero(10, 10, 0, 20);
   kaObject hidden(entry_.get(), 10, 10);
   hidden.SetVisible(false);
+  // Flattened to no height by its scale or its display size.
+  kaObject flat(entry_.get(), 100, 100);
+  flat.SetScale(8);
+  flat.SetScaleY(0);
+  kaObject thin(entry_.get(), 200, 200);
+  thin.SetScale(8);
+  thin.SetDisplaySize(4, 0);
   Frame([&] {
-    for (kaObject* o : {&empty, &missing, &onAbsent, &zero, &hidden}) {
+    for (kaObject* o : {&empty, &missing, &onAbsent, &zero, &hidden, &flat, &thin}) {
       o->RenderAt(0, 0);
       o->SetRotation(1.0f);
       o->RenderAt(0, 0);
