@@ -1,31 +1,18 @@
 #include "Pictures.h"
 
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+
+#include "CairoDrawing.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
 #include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
 #include "PicturesSliders.h"
 
-#include <cairo.h>
-
-#include <cmath>
-#include <memory>
-
 namespace {
-
-void SetRgb(cairo_t* cr, uint32_t rgb) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                       (rgb & 0xff) / 255.0);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 
 // Window icon: a rounded teal square, a pink nurse cap on top and a white
 // cross below it. The corners stay transparent.

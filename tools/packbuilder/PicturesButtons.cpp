@@ -4,26 +4,14 @@
 
 #include <cmath>
 
+#include "CairoDrawing.h"
+
 namespace {
 
 constexpr int kMedioW = 200;
 constexpr int kMedioH = 52;
 constexpr int kBoxW = 200;
 constexpr int kBoxH = 44;
-
-void SetRgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                        (rgb & 0xff) / 255.0, alpha);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 
 // One state of a button: top and bottom fill colours, outline, and how far
 // the face sits down (pressed buttons sink).

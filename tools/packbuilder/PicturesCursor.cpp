@@ -4,14 +4,11 @@
 
 #include <cmath>
 
+#include "CairoDrawing.h"
+
 namespace {
 
 constexpr int kFrame = 48;
-
-void SetRgb(cairo_t* cr, uint32_t rgb) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                       (rgb & 0xff) / 255.0);
-}
 
 // An arrow whose tip covers pixel (3, 7) of its frame, pointing up-left.
 void ArrowPath(cairo_t* cr) {
@@ -25,19 +22,10 @@ void ArrowPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void FillAndOutline(cairo_t* cr, uint32_t fill, uint32_t outline, double width) {
-  SetRgb(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetRgb(cr, outline);
-  cairo_stroke(cr);
-}
-
 // Frame 0: the white arrow, idle.
 void DrawIdle(cairo_t* cr) {
   ArrowPath(cr);
-  FillAndOutline(cr, 0xffffff, 0x1d2b3a, 2.0);
+  FillAndOutline(cr, 0xffffff, 0x1d2b3a, 2.0, CAIRO_LINE_JOIN_ROUND);
 }
 
 // Frame 1: pressed: the arrow shrunk towards its tip and tinted, with click
@@ -49,7 +37,7 @@ void DrawPressed(cairo_t* cr) {
   cairo_translate(cr, -2.5, -6.0);
   ArrowPath(cr);
   cairo_restore(cr);
-  FillAndOutline(cr, 0x9fe3dc, 0x0c5f5b, 2.0);
+  FillAndOutline(cr, 0x9fe3dc, 0x0c5f5b, 2.0, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 2.0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   SetRgb(cr, 0xf48fb8);
@@ -68,7 +56,7 @@ void DrawHolding(cairo_t* cr) {
   cairo_scale(cr, 13, 11);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  FillAndOutline(cr, 0xffffff, 0x1d2b3a, 2.0);
+  FillAndOutline(cr, 0xffffff, 0x1d2b3a, 2.0, CAIRO_LINE_JOIN_ROUND);
 
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // Finger, then thumb: dark strokes with a white core.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "CairoDrawing.h"
+
 namespace {
 
 // The layout the widgets assume at a 600-pixel-high screen.
@@ -19,35 +21,13 @@ constexpr int kKnobHeight = 28;
 constexpr int kEntryWidth = 200;
 constexpr int kEntryHeight = 44;
 
-void SetRgba(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                        (rgb & 0xff) / 255.0, alpha);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-void FillAndOutline(cairo_t* cr, uint32_t fill, uint32_t outline, double width) {
-  SetRgba(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, width);
-  SetRgba(cr, outline);
-  cairo_stroke(cr);
-}
-
 // The common back: a soft panel with a paler label field at the left.
 void DrawBackPanel(cairo_t* cr, int width, int height) {
   cairo_scale(cr, width / double(kBackWidth), height / double(kBackHeight));
   RoundedRect(cr, 1, 1, kBackWidth - 2, kBackHeight - 2, 10);
   FillAndOutline(cr, 0xe6eef8, 0x5b7fa8, 2.0);
   RoundedRect(cr, 5, 5, kLabelWidth - 8, kBackHeight - 10, 7);
-  SetRgba(cr, 0xffffff, 0.8);
+  SetRgb(cr, 0xffffff, 0.8);
   cairo_fill(cr);
 }
 
@@ -57,16 +37,16 @@ void DrawSliderBack(cairo_t* cr, int width, int height) {
   const double mid = kBackHeight / 2.0;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 6.0);
-  SetRgba(cr, 0x2f4d70);
+  SetRgb(cr, 0x2f4d70);
   cairo_move_to(cr, kTrackLeft, mid);
   cairo_line_to(cr, kTrackRight, mid);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 2.0);
-  SetRgba(cr, 0x9ec3ea);
+  SetRgb(cr, 0x9ec3ea);
   cairo_move_to(cr, kTrackLeft, mid);
   cairo_line_to(cr, kTrackRight, mid);
   cairo_stroke(cr);
-  SetRgba(cr, 0x2f4d70);
+  SetRgb(cr, 0x2f4d70);
   for (double x : {kTrackLeft, (kTrackLeft + kTrackRight) / 2, kTrackRight}) {
     cairo_move_to(cr, x, mid - 9);
     cairo_line_to(cr, x, mid - 5);
@@ -84,10 +64,10 @@ void DrawCheckBoxBack(cairo_t* cr, int width, int height) {
   RoundedRect(cr, kBoxOff - 12, mid - 11, kBoxOn - kBoxOff + 24, 22, 11);
   FillAndOutline(cr, 0x2f4d70, 0x1d2b3a, 1.5);
   cairo_arc(cr, kBoxOff, mid, 5, 0, 2 * M_PI);
-  SetRgba(cr, 0x5fd28a);
+  SetRgb(cr, 0x5fd28a);
   cairo_fill(cr);
   cairo_arc(cr, kBoxOn, mid, 5, 0, 2 * M_PI);
-  SetRgba(cr, 0xe0606a);
+  SetRgb(cr, 0xe0606a);
   cairo_fill(cr);
 }
 
@@ -101,7 +81,7 @@ void DrawKnob(cairo_t* cr, int width, int height) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(shine);
   cairo_set_line_width(cr, 2.0);
-  SetRgba(cr, 0x7a2448);
+  SetRgb(cr, 0x7a2448);
   cairo_stroke(cr);
   // Grip lines.
   cairo_set_line_width(cr, 1.5);
@@ -123,14 +103,14 @@ void DrawEntrySelected(cairo_t* cr, int width, int height) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(glow);
   cairo_set_line_width(cr, 3.0);
-  SetRgba(cr, 0xb06a12);
+  SetRgb(cr, 0xb06a12);
   cairo_stroke(cr);
   // A pointer at the left marks the choice.
   cairo_move_to(cr, 10, kEntryHeight / 2.0 - 7);
   cairo_line_to(cr, 20, kEntryHeight / 2.0);
   cairo_line_to(cr, 10, kEntryHeight / 2.0 + 7);
   cairo_close_path(cr);
-  SetRgba(cr, 0xb06a12);
+  SetRgb(cr, 0xb06a12);
   cairo_fill(cr);
 }
 

@@ -1,0 +1,34 @@
+// Small cairo helpers shared by the pack builder's drawn pictures.
+#pragma once
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+
+// Source colour from 0xRRGGBB.
+inline void SetRgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                        (rgb & 0xff) / 255.0, alpha);
+}
+
+// A rectangle with corners of radius r, as a new sub-path.
+inline void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+// Fills the current path, then strokes it with an outline.
+inline void FillAndOutline(cairo_t* cr, uint32_t fill, uint32_t outline, double width,
+                           cairo_line_join_t join = CAIRO_LINE_JOIN_MITER) {
+  SetRgb(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, join);
+  SetRgb(cr, outline);
+  cairo_stroke(cr);
+}
