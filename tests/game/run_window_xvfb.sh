@@ -19,7 +19,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 # Our own server on a free display (the server picks and reports it).
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$home/display" 2> "$home/xvfb.log" &
+# -noreset: the server would otherwise reset when its last client (a readiness
+# probe) disconnects, refusing connections meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3> "$home/display" 2> "$home/xvfb.log" &
 xvfb=$!
 for _ in $(seq 1 100); do
   [ -s "$home/display" ] && break
@@ -27,10 +29,12 @@ for _ in $(seq 1 100); do
 done
 [ -s "$home/display" ] || { echo "Xvfb did not start"; cat "$home/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n 1 "$home/display")
-for _ in $(seq 1 50); do
-  xdotool getdisplaygeometry > /dev/null 2>&1 && break
+ready=""
+for _ in $(seq 1 100); do
+  if xdotool getdisplaygeometry > /dev/null 2>&1; then ready=1; break; fi
   sleep 0.1
 done
+[ -n "$ready" ] || { echo "Xvfb on $DISPLAY does not answer"; cat "$home/xvfb.log"; exit 1; }
 
 run_once() {
   "$game" > "$home/game.log" 2>&1 &
@@ -42,7 +46,7 @@ run_once() {
     sleep 0.2
   done
   if [ -z "$found" ]; then
-    echo "no window titled Velorin"
+    echo "no window titled Velorin on $DISPLAY"
     kill -KILL $pid 2>/dev/null
     cat "$home/game.log"
     return 1
