@@ -7,6 +7,7 @@
 #include "Desktop.h"
 #include "InstanceLock.h"
 #include "app/kaScreenStateMachine.h"
+#include "actionpoints/kaActionPointCatalogue.h"
 #include "assets/kaAnimationTable.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
@@ -125,6 +126,7 @@ bool InitGame() {
   GetStringTable()->SetLanguage();
   // 9. Animation table, then the action-point catalogue.
   if (!GetAnimationTable()->Load()) return false;
+  if (!GetActionPointCatalogue()->Load()) return false;
   // 10. The veil drawn while the window has no focus: black at 70 %.
   HGE* hge = GetEngine();
   gFocusOverlay = new kaObject(0.0f, 0.0f, float(hge->System_GetStateInt(hgeState::ScreenWidth)),
@@ -161,6 +163,7 @@ void ShutdownGame() {
   // The running game, once there is one, goes first, then the action-point
   // catalogue: the game's floors use the catalogue's prototypes and the
   // animation table's records.
+  DeleteActionPointCatalogue();
   DeleteAnimationTable();
   // The screens and the logo sequence go here.
   delete gFocusOverlay;

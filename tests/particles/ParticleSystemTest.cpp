@@ -187,7 +187,7 @@ TEST_F(ParticlesFixture, MovingTheTargetMovesTheEmitterNotTheParticlesInFlight) 
 
 TEST_F(ParticlesFixture, TakesAndGivesBackOneTextureReference) {
   const std::vector<Picture> pictures = ParticlePictures();
-  ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_FALSE(pictures.empty());  // the particle sheet comes first
   std::vector<uint8_t> dds;
   ASSERT_TRUE(RenderPictureDds(pictures[0], dds));
   ASSERT_TRUE(WriteMedia("sheet.dds", Bytes(dds)));

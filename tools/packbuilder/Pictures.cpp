@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "CairoDrawing.h"
+#include "PicturesActionPoints.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
 #include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
+#include "PicturesPatients.h"
 #include "PicturesSliders.h"
 
 namespace {
@@ -216,8 +218,9 @@ const std::vector<Picture>& RegisteredPictures() {
         {"Media/Textures/nurse.dds", 256, 64, DdsFormat::A8R8G8B8, DrawNurseWalk},
         {"Media/Textures/machine.dds", 192, 128, DdsFormat::A8R8G8B8, DrawMachine},
     };
-    for (std::vector<Picture> more : {CursorPictures(), ParticlePictures(), ButtonPictures(),
-                                      SliderPictures(), MessageBoxPictures()}) {
+    for (std::vector<Picture> more :
+         {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
+          MessageBoxPictures(), ActionPointPictures(), PatientPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

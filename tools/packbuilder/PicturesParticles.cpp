@@ -135,39 +135,10 @@ void DrawParticleSheet(cairo_t* cr, int width, int /*height*/) {
   cairo_fill(cr);
 }
 
-void DrawHearts(cairo_t* cr, int width, int height) {
-  cairo_scale(cr, width / 72.0, height / 20.0);
-  cairo_set_line_width(cr, 1.5);
-  // Frame 0: a grey-red heart split by a zigzag crack.
-  HeartPath(cr, 12, 1.5, 22, 17);
-  cairo_set_source_rgb(cr, 0.55, 0.2, 0.25);
-  cairo_fill(cr);
-  cairo_set_source_rgb(cr, 0.1, 0.05, 0.05);
-  cairo_move_to(cr, 12, 5);
-  cairo_line_to(cr, 10, 9);
-  cairo_line_to(cr, 14, 12);
-  cairo_line_to(cr, 12, 18);
-  cairo_stroke(cr);
-  // Frame 1: an empty outline.
-  HeartPath(cr, 36, 1.5, 22, 17);
-  cairo_set_source_rgb(cr, 0.85, 0.15, 0.25);
-  cairo_stroke(cr);
-  // Frame 2: a full red heart with a highlight.
-  HeartPath(cr, 60, 1.5, 22, 17);
-  cairo_set_source_rgb(cr, 0.9, 0.1, 0.2);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0.5, 0.0, 0.08);
-  cairo_stroke(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-  cairo_arc(cr, 55, 6.5, 2, 0, 2 * M_PI);
-  cairo_fill(cr);
-}
-
 }  // namespace
 
 std::vector<Picture> ParticlePictures() {
   return {
       {"Media/Textures/particles.dds", 128, 128, DdsFormat::A8R8G8B8, DrawParticleSheet},
-      {"Media/Textures/heart.dds", 72, 20, DdsFormat::A8R8G8B8, DrawHearts},
   };
 }

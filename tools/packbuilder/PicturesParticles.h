@@ -1,5 +1,5 @@
 // The particle textures the pack builder draws: a sheet of 32 x 32 particle
-// images (particles.dds) and the heart frames (heart.dds).
+// images (particles.dds). The heart frames (heart.dds) are the patients'.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,4 @@
 //   (0, 0) small soft dot     (32, 0) star           (64, 0) spark streak  (96, 0) snowflake
 //   (0, 32) dust puff         (32, 32) gold sparkle  (64, 32) ring         (96, 32) confetti
 //   (0, 64) large soft dot    (32, 64) rain streak   (64, 64) small heart  (96, 64) cross flare
-// Media/Textures/heart.dds (72 x 20): three 24 x 20 frames, a broken heart,
-// an empty heart and a full heart.
 std::vector<Picture> ParticlePictures();

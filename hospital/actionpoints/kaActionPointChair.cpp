@@ -1,0 +1,19 @@
+#include "actionpoints/kaActionPointChair.h"
+
+#include "data/kaGlobals.h"
+
+kaActionPointChair::kaActionPointChair(int type) : kaActionPoint(type) {
+  mAcceptsDrops = true;
+  mBill = GetGlobalFloat(L"kaActionPointChair", L"Bill");
+  mPrice = GetGlobalFloat(L"kaActionPointChair", L"Price");
+  mEnergy = GetGlobalFloat(L"kaActionPointChair", L"Energy");
+  mSalary = GetGlobalFloat(L"kaActionPointChair", L"Salary");
+  mMaintenance = GetGlobalFloat(L"kaActionPointChair", L"Maintenance");
+}
+
+kaActionPointChair::kaActionPointChair(const kaActionPointChair& prototype, int instanceId)
+    : kaActionPoint(prototype, instanceId) {}
+
+std::unique_ptr<kaActionPoint> kaActionPointChair::Clone(int instanceId) const {
+  return std::make_unique<kaActionPointChair>(*this, instanceId);
+}

@@ -1,0 +1,19 @@
+#include "actionpoints/kaActionPointFood.h"
+
+#include "data/kaGlobals.h"
+
+kaActionPointFood::kaActionPointFood(int type) : kaActionPoint(type) {
+  mPurchasable = true;
+  mPrice = GetGlobalFloat(L"kaActionPointFood", L"Price");
+  mEnergy = GetGlobalFloat(L"kaActionPointFood", L"Energy");
+  if (const wchar_t* levels = GetGlobalText(L"kaActionPointFood", L"MinHospitalLevel")) {
+    ReadMinHospitalLevel(levels);
+  }
+}
+
+kaActionPointFood::kaActionPointFood(const kaActionPointFood& prototype, int instanceId)
+    : kaActionPoint(prototype, instanceId) {}
+
+std::unique_ptr<kaActionPoint> kaActionPointFood::Clone(int instanceId) const {
+  return std::make_unique<kaActionPointFood>(*this, instanceId);
+}

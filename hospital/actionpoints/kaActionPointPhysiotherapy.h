@@ -1,0 +1,16 @@
+// The physiotherapy machine.
+// Stand-in of the class: the configuration it reads and its copy; the
+// behaviour comes with the point's own issue.
+#pragma once
+
+#include <memory>
+
+#include "actionpoints/kaActionPointTreatment.h"
+
+class kaActionPointPhysiotherapy final : public kaActionPointTreatment {
+ public:
+  explicit kaActionPointPhysiotherapy(int type);
+  kaActionPointPhysiotherapy(const kaActionPointPhysiotherapy& prototype, int instanceId);
+
+  std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+};

@@ -1,0 +1,18 @@
+#include "actionpoints/kaActionPointPlant.h"
+
+#include "data/kaGlobals.h"
+
+kaActionPointPlant::kaActionPointPlant(int type) : kaActionPoint(type) {
+  mPurchasable = true;
+  mPrice = GetGlobalFloat(L"kaActionPointPlant", L"Price");
+  if (const wchar_t* levels = GetGlobalText(L"kaActionPointPlant", L"MinHospitalLevel")) {
+    ReadMinHospitalLevel(levels);
+  }
+}
+
+kaActionPointPlant::kaActionPointPlant(const kaActionPointPlant& prototype, int instanceId)
+    : kaActionPoint(prototype, instanceId) {}
+
+std::unique_ptr<kaActionPoint> kaActionPointPlant::Clone(int instanceId) const {
+  return std::make_unique<kaActionPointPlant>(*this, instanceId);
+}

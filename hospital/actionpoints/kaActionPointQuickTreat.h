@@ -1,0 +1,16 @@
+// The quick-treatment couch.
+// Stand-in of the class: the configuration it reads and its copy; the
+// behaviour comes with the point's own issue.
+#pragma once
+
+#include <memory>
+
+#include "actionpoints/kaActionPointTreatment.h"
+
+class kaActionPointQuickTreat final : public kaActionPointTreatment {
+ public:
+  explicit kaActionPointQuickTreat(int type);
+  kaActionPointQuickTreat(const kaActionPointQuickTreat& prototype, int instanceId);
+
+  std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+};

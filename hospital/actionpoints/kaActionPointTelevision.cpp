@@ -1,0 +1,20 @@
+#include "actionpoints/kaActionPointTelevision.h"
+
+#include "data/kaGlobals.h"
+
+kaActionPointTelevision::kaActionPointTelevision(int type) : kaActionPoint(type) {
+  mPurchasable = true;
+  mPrice = GetGlobalFloat(L"kaActionPointTelevision", L"Price");
+  mEnergy = GetGlobalFloat(L"kaActionPointTelevision", L"Energy");
+  if (const wchar_t* levels = GetGlobalText(L"kaActionPointTelevision", L"MinHospitalLevel")) {
+    ReadMinHospitalLevel(levels);
+  }
+}
+
+kaActionPointTelevision::kaActionPointTelevision(const kaActionPointTelevision& prototype,
+                                                 int instanceId)
+    : kaActionPoint(prototype, instanceId) {}
+
+std::unique_ptr<kaActionPoint> kaActionPointTelevision::Clone(int instanceId) const {
+  return std::make_unique<kaActionPointTelevision>(*this, instanceId);
+}

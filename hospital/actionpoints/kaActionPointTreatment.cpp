@@ -1,0 +1,27 @@
+#include "actionpoints/kaActionPointTreatment.h"
+
+#include "data/kaGlobals.h"
+
+kaActionPointTreatment::kaActionPointTreatment(int type, const wchar_t* section,
+                                               bool readsRepairTime)
+    : kaActionPoint(type) {
+  mAcceptsDrops = true;
+  mPurchasable = true;
+  mInUseTime = GetGlobalFloat(section, L"InUseTime");
+  mDamage = GetGlobalFloat(section, L"Damage");
+  mBill = GetGlobalFloat(section, L"Bill");
+  mPrice = GetGlobalFloat(section, L"Price");
+  mEnergy = GetGlobalFloat(section, L"Energy");
+  mSalary = GetGlobalFloat(section, L"Salary");
+  mMaintenance = GetGlobalFloat(section, L"Maintenance");
+  if (readsRepairTime) mRepairTime = GetGlobalFloat(section, L"RepairTime");
+  if (const wchar_t* levels = GetGlobalText(section, L"MinHospitalLevel")) {
+    ReadMinHospitalLevel(levels);
+  }
+}
+
+kaActionPointTreatment::kaActionPointTreatment(const kaActionPointTreatment& prototype,
+                                               int instanceId)
+    : kaActionPoint(prototype, instanceId),
+      mInUseTime(prototype.mInUseTime),
+      mRepairTime(prototype.mRepairTime) {}

@@ -1,0 +1,19 @@
+#include "actionpoints/kaActionPointWater.h"
+
+#include "data/kaGlobals.h"
+
+kaActionPointWater::kaActionPointWater(int type) : kaActionPoint(type) {
+  mPurchasable = true;
+  mPrice = GetGlobalFloat(L"kaActionPointWater", L"Price");
+  mEnergy = GetGlobalFloat(L"kaActionPointWater", L"Energy");
+  if (const wchar_t* levels = GetGlobalText(L"kaActionPointWater", L"MinHospitalLevel")) {
+    ReadMinHospitalLevel(levels);
+  }
+}
+
+kaActionPointWater::kaActionPointWater(const kaActionPointWater& prototype, int instanceId)
+    : kaActionPoint(prototype, instanceId) {}
+
+std::unique_ptr<kaActionPoint> kaActionPointWater::Clone(int instanceId) const {
+  return std::make_unique<kaActionPointWater>(*this, instanceId);
+}

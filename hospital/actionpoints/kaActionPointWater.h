@@ -1,0 +1,16 @@
+// A water dispenser, bought in the workshop for comfort.
+// Stand-in of the class: the configuration it reads and its copy; the
+// behaviour comes with the point's own issue.
+#pragma once
+
+#include <memory>
+
+#include "actionpoints/kaActionPoint.h"
+
+class kaActionPointWater final : public kaActionPoint {
+ public:
+  explicit kaActionPointWater(int type);
+  kaActionPointWater(const kaActionPointWater& prototype, int instanceId);
+
+  std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+};
