@@ -9,6 +9,7 @@
 #include "PicturesActionPoints.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
+#include "PicturesHospital.h"
 #include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
@@ -220,7 +221,7 @@ const std::vector<Picture>& RegisteredPictures() {
     };
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
-          MessageBoxPictures(), ActionPointPictures(), PatientPictures()}) {
+          MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -1,5 +1,6 @@
 #include "Sounds.h"
 
+#include "SoundsHospital.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
 
@@ -98,7 +99,7 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click2.ogg", 1, 22050, 3308, SynthClick2},
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
     };
-    for (std::vector<Sound> more : {MusicSounds(), MenuSounds()}) {
+    for (std::vector<Sound> more : {MusicSounds(), MenuSounds(), HospitalSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
