@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DdsWriter.h"
+#include "HeadlessWindow.h"
 #include "PicturesCursor.h"
 #include "TestFolders.h"
 #include "assets/kaTextureManager.h"
@@ -45,24 +46,15 @@ uint32_t OverBlack(uint32_t argb) {
   return out;
 }
 
-bool Near(uint32_t a, uint32_t b) {
-  for (int shift : {0, 8, 16}) {
-    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 3) return false;
-  }
-  return true;
-}
+bool Near(uint32_t a, uint32_t b) { return bool(NearColour(a, b, 3)); }
 
-class MouseTest : public ::testing::Test {
+class MouseTest : public HeadlessWindow {
  protected:
   void SetUp() override {
-    hge_ = GetEngine();
-    ASSERT_NE(hge_, nullptr);
-    hge_->System_SetStateBool(hgeState::Windowed, true);
-    hge_->System_SetStateBool(hgeState::TextureFilter, false);
+    ASSERT_NE(GetEngine(), nullptr);  // the pack attached, as in the game
+    HeadlessWindow::SetUp();
     hge_->System_SetStateFunc(hgeState::FrameFunc, OnFrame);
     hge_->System_SetStateFunc(hgeState::RenderFunc, OnRender);
-    ASSERT_TRUE(hge_->System_Initiate());
-    hge_->Test_CaptureFrames(true);
     hge_->Test_SetFixedDelta(kDt);
 
     // The sheet the pack builder draws, from a Media folder of this test.
@@ -82,7 +74,7 @@ class MouseTest : public ::testing::Test {
   void TearDown() override {
     DeleteMouse();
     DeleteTextureManager();
-    hge_->System_Shutdown();
+    HeadlessWindow::TearDown();
   }
 
   kaMouse* SetUpCursor() {
@@ -118,7 +110,6 @@ class MouseTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  HGE* hge_ = nullptr;
   std::vector<uint32_t> sheet_;
 };
 

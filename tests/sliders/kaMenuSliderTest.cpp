@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DdsWriter.h"
+#include "HeadlessWindow.h"
 #include "PicturesSliders.h"
 #include "TestFolders.h"
 #include "assets/kaFontCache.h"
@@ -50,17 +51,13 @@ bool OnRender() {
   return false;
 }
 
-class SliderTest : public ::testing::Test {
+class SliderTest : public HeadlessWindow {
  protected:
   void SetUp() override {
-    hge_ = GetEngine();
-    ASSERT_NE(hge_, nullptr);
-    hge_->System_SetStateBool(hgeState::Windowed, true);
-    hge_->System_SetStateBool(hgeState::TextureFilter, false);
+    ASSERT_NE(GetEngine(), nullptr);  // the pack attached, as in the game
+    HeadlessWindow::SetUp();
     hge_->System_SetStateFunc(hgeState::FrameFunc, OnFrame);
     hge_->System_SetStateFunc(hgeState::RenderFunc, OnRender);
-    ASSERT_TRUE(hge_->System_Initiate());
-    hge_->Test_CaptureFrames(true);
     hge_->Test_SetFixedDelta(kDt);
 
     const std::string folder = MakeTestFolder("slider_media");
@@ -86,7 +83,7 @@ class SliderTest : public ::testing::Test {
     DeleteMouse();
     DeleteFontCache();
     DeleteTextureManager();
-    hge_->System_Shutdown();
+    HeadlessWindow::TearDown();
   }
 
   static kaTextureEntry* Texture(const wchar_t* name) {
@@ -129,7 +126,6 @@ class SliderTest : public ::testing::Test {
     return hge_->Test_GetFrame()[size_t(y) * kScreenW + size_t(x)] & 0xFFFFFFu;
   }
 
-  HGE* hge_ = nullptr;
   std::unique_ptr<hgeGUI> gui_;
 };
 
