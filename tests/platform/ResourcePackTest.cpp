@@ -92,7 +92,12 @@ TEST(ResourcePack, RightPasswordReadsEveryEntryAndIgnoresFolders) {
 
 TEST(ResourcePack, NoWrongPasswordYieldsData) {
   std::string path = MakeTestFolder("pack") + "/media.zip";
-  std::vector<Entry> entries = SampleEntries();
+  // A one-byte entry is left out: a wrong key that passes the header check
+  // then decrypts it to the right byte once in 256, which no check can see.
+  std::vector<Entry> entries;
+  for (Entry& e : SampleEntries()) {
+    if (e.data.size() >= 4) entries.push_back(std::move(e));
+  }
   ASSERT_TRUE(MakeZip(path, entries, kPassword));
 
   // About one wrong key in 256 passes libzip's open-time check; only the CRC
