@@ -435,6 +435,13 @@ bool kaActionPoint::IsAvailable(int hospital, int stage) const {
 
 float kaActionPoint::GetDamage() const { return mDamage; }
 
+void kaActionPoint::ReadRunningCosts(const wchar_t* section) {
+  mPrice = GetGlobalFloat(section, L"Price");
+  mEnergy = GetGlobalFloat(section, L"Energy");
+  mSalary = GetGlobalFloat(section, L"Salary");
+  mMaintenance = GetGlobalFloat(section, L"Maintenance");
+}
+
 void kaActionPoint::StopSounds() {
   if (mSound) GetSound()->Release(mSound);
 }

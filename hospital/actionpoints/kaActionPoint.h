@@ -186,6 +186,8 @@ class kaActionPoint : public kaObjectAnimation, public kaMouseDriven {
   bool WouldAccept(kaPatient* patient);
   // Slots in use, a slot reserved by a drag counted as taken.
   int TakenSlotCount() const;
+  // Price, Energy, Salary and Maintenance from a tuning section.
+  void ReadRunningCosts(const wchar_t* section);
 
   int mCheckBoxCapacity = 0;
   int mId = 0;

@@ -5,10 +5,7 @@
 kaActionPointChair::kaActionPointChair(int type) : kaActionPoint(type) {
   mAcceptsDrops = true;
   mBill = GetGlobalFloat(L"kaActionPointChair", L"Bill");
-  mPrice = GetGlobalFloat(L"kaActionPointChair", L"Price");
-  mEnergy = GetGlobalFloat(L"kaActionPointChair", L"Energy");
-  mSalary = GetGlobalFloat(L"kaActionPointChair", L"Salary");
-  mMaintenance = GetGlobalFloat(L"kaActionPointChair", L"Maintenance");
+  ReadRunningCosts(L"kaActionPointChair");
 }
 
 kaActionPointChair::kaActionPointChair(const kaActionPointChair& prototype, int instanceId)

@@ -5,10 +5,7 @@
 #include "data/kaGlobals.h"
 
 kaActionPointPharmacy::kaActionPointPharmacy(int type) : kaActionPoint(type) {
-  mPrice = GetGlobalFloat(L"kaActionPointPharmacy", L"Price");
-  mEnergy = GetGlobalFloat(L"kaActionPointPharmacy", L"Energy");
-  mSalary = GetGlobalFloat(L"kaActionPointPharmacy", L"Salary");
-  mMaintenance = GetGlobalFloat(L"kaActionPointPharmacy", L"Maintenance");
+  ReadRunningCosts(L"kaActionPointPharmacy");
 }
 
 kaActionPointPharmacy::kaActionPointPharmacy(const kaActionPointPharmacy& prototype, int instanceId)

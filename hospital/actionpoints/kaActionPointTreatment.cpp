@@ -10,10 +10,7 @@ kaActionPointTreatment::kaActionPointTreatment(int type, const wchar_t* section,
   mInUseTime = GetGlobalFloat(section, L"InUseTime");
   mDamage = GetGlobalFloat(section, L"Damage");
   mBill = GetGlobalFloat(section, L"Bill");
-  mPrice = GetGlobalFloat(section, L"Price");
-  mEnergy = GetGlobalFloat(section, L"Energy");
-  mSalary = GetGlobalFloat(section, L"Salary");
-  mMaintenance = GetGlobalFloat(section, L"Maintenance");
+  ReadRunningCosts(section);
   if (readsRepairTime) mRepairTime = GetGlobalFloat(section, L"RepairTime");
   if (const wchar_t* levels = GetGlobalText(section, L"MinHospitalLevel")) {
     ReadMinHospitalLevel(levels);

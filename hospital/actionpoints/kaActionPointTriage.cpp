@@ -9,10 +9,7 @@ kaActionPointTriage::kaActionPointTriage(int type) : kaActionPoint(type) {
   mInUseTime = GetGlobalFloat(L"kaActionPointTriage", L"InUseTime");
   mDamage = GetGlobalFloat(L"kaActionPointTriage", L"Damage");
   mBill = GetGlobalFloat(L"kaActionPointTriage", L"Bill");
-  mPrice = GetGlobalFloat(L"kaActionPointTriage", L"Price");
-  mEnergy = GetGlobalFloat(L"kaActionPointTriage", L"Energy");
-  mSalary = GetGlobalFloat(L"kaActionPointTriage", L"Salary");
-  mMaintenance = GetGlobalFloat(L"kaActionPointTriage", L"Maintenance");
+  ReadRunningCosts(L"kaActionPointTriage");
 }
 
 kaActionPointTriage::kaActionPointTriage(const kaActionPointTriage& prototype, int instanceId)
