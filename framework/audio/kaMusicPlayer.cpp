@@ -21,18 +21,16 @@ void kaMusicPlayer::Play(const std::wstring& fileName) {
     mCurrent = sound->GetMusicSource();
     sound->SetVolume(mCurrent, 0.0f);
     mFade = 1.0f;
-    mState = 1;
   } else {
     sound->PlayMusic(fileName, true);
     StopFading();
     mCurrent = sound->GetMusicSource();
     mFade = 0.0f;
-    mState = 0;
   }
 }
 
 void kaMusicPlayer::Update(float dt) {
-  if (mState != 1) return;
+  if (!IsFading()) return;
   kaSound* sound = GetSound();
   const float music = sound->GetMusicVolume();
   sound->SetVolume(mCurrent, music * (1.0f - mFade));
@@ -40,7 +38,6 @@ void kaMusicPlayer::Update(float dt) {
   mFade -= dt;
   if (mFade <= 0.0f) {
     mFade = 0.0f;
-    mState = 0;
     StopFading();
     // The gain above was one step short of the end (or still 0 after a long
     // first frame): the new music ends at the music volume.

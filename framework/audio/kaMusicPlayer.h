@@ -30,13 +30,13 @@ class kaMusicPlayer {
   // Releases every fading stream and empties the list.
   void StopFading();
 
-  bool IsFading() const { return mState == 1; }
+  // The fade has not run down to 0 yet (Update's end test, negated).
+  bool IsFading() const { return !(mFade <= 0.0f); }
   unsigned int GetCurrentStream() const { return mCurrent; }
   const std::vector<unsigned int>& GetFadingStreams() const { return mFading; }
   float GetFade() const { return mFade; }
 
  private:
-  int mState = 0;  // 1 while cross-fading
   unsigned int mCurrent = 0;
   std::vector<unsigned int> mFading;  // owned: released by the player
   float mFade = 0.0f;                 // 1 down to 0 over the cross-fade

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kaEngine.h"
+#include "scene/kaCamera.h"
 
 namespace {
 
@@ -39,9 +40,14 @@ void kaMouse::SetY(float y) {
   if (mCursor) mCursor->SetY(y);
 }
 
+void kaMouse::SetAlpha(float alpha) {
+  kaRenderable::SetAlpha(alpha);
+  if (mCursor) mCursor->SetAlpha(alpha);
+}
+
 void kaMouse::RenderAt(float offsetX, float offsetY) {
   if (!mVisible || !mCursor) return;
-  mCamera.Apply();
+  GetGlobalCamera()->Apply();
   mCursor->RenderAt(offsetX, offsetY);
 }
 
@@ -51,10 +57,6 @@ void kaMouse::Update(float dt) {
     if (mState == kIdle) mRequestedState = kPressed;
   } else if (mState == kPressed) {
     mRequestedState = kIdle;
-  }
-  if (mCursor) {
-    mCursor->SetPosition(mPos);
-    mCursor->SetAlpha(mAlpha);
   }
   if (mMovement) {
     mMovement->Update(dt);

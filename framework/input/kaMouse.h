@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "scene/kaCamera.h"
 #include "scene/kaMovement.h"
 #include "scene/kaObjectAnimation.h"
 #include "scene/kaRenderable.h"
@@ -25,13 +24,14 @@ class kaMouse : public kaRenderable, public kaUpdateable {
   kaMouse(const kaMouse&) = delete;
   kaMouse& operator=(const kaMouse&) = delete;
 
-  // Also move the cursor sheet.
+  // Also move or fade the cursor sheet.
   using kaRenderable::SetPosition;
   void SetPosition(const float pos[2]) override;
   void SetX(float x) override;
   void SetY(float y) override;
-  // Applies the cursor's own camera (screen coordinates), then draws the
-  // sheet at the offset.
+  void SetAlpha(float alpha) override;
+  // Applies the screen-coordinate camera (a scrolled or zoomed scene must
+  // not move the cursor), then draws the sheet at the offset.
   void RenderAt(float offsetX, float offsetY) override;
   // Follows the left button, steps the movement, switches to the requested
   // state once the current frames have played, and steps the sheet.
@@ -54,7 +54,6 @@ class kaMouse : public kaRenderable, public kaUpdateable {
   int GetRequestedState() const { return mRequestedState; }
   kaObjectAnimation* GetCursor() const { return mCursor.get(); }
   kaMovement* GetMovement() const { return mMovement.get(); }
-  kaCamera* GetCamera() { return &mCamera; }
 
  private:
   // Puts the sheet's pivot on a hot spot.
@@ -63,7 +62,6 @@ class kaMouse : public kaRenderable, public kaUpdateable {
   int mState = kIdle;
   int mRequestedState = kIdle;
   std::unique_ptr<kaObjectAnimation> mCursor;
-  kaCamera mCamera;
   std::unique_ptr<kaMovement> mMovement;
   float mHotSpot[2] = {0.0f, 0.0f};
   float mHoldingHotSpot[2] = {0.0f, 0.0f};

@@ -12,9 +12,6 @@ kaMenuButton::kaMenuButton(const wchar_t* text, int id, float x, float y, kaText
     : mImage(std::make_unique<kaObjectAnimation>(sheet, x, y, 1.0f, frameCount, cols, rows)),
       mFont(font) {
   this->id = id;
-  bStatic = false;
-  bVisible = true;
-  bEnabled = true;
   mPos[0] = x;
   mPos[1] = y;
   if (text) mText = text;
@@ -42,7 +39,7 @@ void kaMenuButton::MouseOver(bool over) {
   mHighlighted = over;
   if (over && !was) {
     if (gui) gui->SetFocus(id);
-    Restart(mTickSound, kTickFile);
+    GetSound()->PlaySound(mTickSound, kTickFile, false, false);
   }
 }
 
@@ -54,7 +51,7 @@ bool kaMenuButton::MouseLButton(bool down) {
     return false;
   }
   mPressed = down;
-  if (down) Restart(mSelectSound, kSelectFile);
+  if (down) GetSound()->PlaySound(mSelectSound, kSelectFile, false, false);
   if (mFireOnPress) return down;
   if (down) return false;
   kaMouse* mouse = GetMouse();
@@ -149,9 +146,3 @@ void kaMenuButton::RenderAt(float offsetX, float offsetY) {
 }
 
 bool kaMenuButton::HitTest(float x, float y) { return mImage->HitTest(x, y); }
-
-void kaMenuButton::Restart(unsigned int& handle, const wchar_t* file) {
-  kaSound* sound = GetSound();
-  if (handle && sound->IsPlaying(handle)) sound->Release(handle);
-  sound->PlaySound(handle, file, false, false);
-}

@@ -102,9 +102,6 @@ class kaMenuButton : public hgeGUIObject, public kaRenderable {
   static constexpr const wchar_t* kSelectFile = L"Media\\Audio\\MenuSelect.ogg";
 
  protected:
-  // Plays file from its start in the handle, releasing a copy still playing.
-  static void Restart(unsigned int& handle, const wchar_t* file);
-
   int mNormalFrame = 0;
   int mDisabledFrame = 0;
   int mHighlightedFrame = 1;

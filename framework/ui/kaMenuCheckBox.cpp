@@ -3,20 +3,13 @@
 #include "hgeGUI.h"
 #include "hgeGUISlider.h"
 #include "input/kaMouse.h"
-#include "kaEngine.h"
 #include "scene/kaObject.h"
 
 kaMenuCheckBox::kaMenuCheckBox(kaTextureEntry* knob, float x, float y, kaTextureEntry* back,
                                kaFont* font, const wchar_t* label)
-    : kaMenuSlider(knob, kId, x, y, back, font, label) {
-  HGE* hge = GetEngine();
-  const float s = hge ? float(hge->System_GetStateInt(hgeState::ScreenHeight)) / 600.0f : 1.0f;
-  mMargin = 0.0f;
-  mZoneX = 234.0f * s;
-  mZoneY = 8.0f * s;
-  mZoneWidth = 20.0f * s;
-  mZoneHeight = 24.0f * s;
-  mLabelWidth = 184.0f * s;
+    : kaMenuSlider(knob, kId, x, y, back, font, label,
+                   Layout{0.0f, 234.0f, 8.0f, 20.0f, 24.0f, 184.0f}) {
+  // The base placed its own rectangle: this box's covers the whole back.
   UpdateRect();
 }
 

@@ -17,9 +17,6 @@ class kaMenuCheckBox : public kaMenuSlider {
       : kaMenuCheckBox(knob, x, y, back, font, label.c_str()) {}
   ~kaMenuCheckBox() override;
 
-  void Enter() override {}
-  void Leave() override {}
-  void Focus(bool /*focused*/) override {}
   // Entering takes the container's keyboard focus.
   void MouseOver(bool over) override;
   // Dragging does nothing.

@@ -12,9 +12,6 @@ kaMenuImgItem::kaMenuImgItem(const wchar_t* text, int id, float x, float y, kaTe
       mFont(font),
       mText(text ? text : L"") {
   this->id = id;
-  bStatic = false;
-  bVisible = true;
-  bEnabled = true;
   // Drawn from the image's left edge, at its vertical middle.
   mOverlay->SetPivot(0.0f, 0.5f);
   mOverlay->SetRotationCentre(0.0f, 0.5f);

@@ -21,11 +21,13 @@ float ScreenScale() {
 
 kaMenuSlider::kaMenuSlider(kaTextureEntry* knob, int id, float x, float y, kaTextureEntry* back,
                            kaFont* font, const wchar_t* label)
-    : mBackTexture(back), mKnobTexture(knob), mLabel(label ? label : L""), mFont(font) {
+    : kaMenuSlider(knob, id, x, y, back, font, label,
+                   Layout{37.5f, 207.0f, 0.0f, 62.0f, {}, 184.0f}) {}
+
+kaMenuSlider::kaMenuSlider(kaTextureEntry* knob, int id, float x, float y, kaTextureEntry* back,
+                           kaFont* font, const wchar_t* label, const Layout& layout)
+    : mKnobTexture(knob), mLabel(label ? label : L""), mFont(font) {
   this->id = id;
-  bStatic = false;
-  bVisible = true;
-  bEnabled = true;
 
   HTEXTURE knobTexture = 0;
   float knobWidth = 0.0f;
@@ -45,12 +47,12 @@ kaMenuSlider::kaMenuSlider(kaTextureEntry* knob, int id, float x, float y, kaTex
   mBack = std::make_unique<kaObject>(back, x, y);
 
   const float s = ScreenScale();
-  mMargin = 37.5f * s;
-  mZoneX = 207.0f * s - mMargin;
-  mZoneY = 0.0f;
-  mZoneWidth = 62.0f * s + 2.0f * mMargin;
-  mZoneHeight = mBack->GetDisplayHeight();
-  mLabelWidth = 184.0f * s;
+  mMargin = layout.margin * s;
+  mZoneX = layout.trackLeft * s - mMargin;
+  mZoneY = layout.trackTop * s;
+  mZoneWidth = layout.trackWidth * s + 2.0f * mMargin;
+  mZoneHeight = layout.trackHeight ? *layout.trackHeight * s : mBack->GetDisplayHeight();
+  mLabelWidth = layout.labelWidth * s;
   UpdateRect();
 }
 
@@ -61,8 +63,6 @@ kaMenuSlider::~kaMenuSlider() {
 }
 
 void kaMenuSlider::Render() { RenderAt(0.0f, 0.0f); }
-
-void kaMenuSlider::Update(float /*dt*/) {}
 
 bool kaMenuSlider::MouseMove(float x, float y) {
   const float before = GetValue();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hgeGUIObject.h"
@@ -34,7 +35,6 @@ class kaMenuSlider : public hgeGUIObject, public kaRenderable {
 
   // hgeGUIObject (Render is also kaRenderable's: RenderAt(0, 0)).
   void Render() override;
-  void Update(float dt) override;
   // x, y relative to the hit rectangle; true when the value changed, so the
   // container reports the id while the knob is dragged.
   bool MouseMove(float x, float y) override;
@@ -69,6 +69,23 @@ class kaMenuSlider : public hgeGUIObject, public kaRenderable {
   float GetMargin() const { return mMargin; }
 
  protected:
+  // Where the track and the label sit on the back picture, in units of a
+  // 600-pixel-high screen: the track from trackLeft to trackLeft +
+  // trackWidth right of the back's left edge and trackTop below its top,
+  // trackHeight high (none: the back's height); the hit zone reaches margin
+  // beyond it on each side; the label box is labelWidth wide.
+  struct Layout {
+    float margin;
+    float trackLeft;
+    float trackTop;
+    float trackWidth;
+    std::optional<float> trackHeight;
+    float labelWidth;
+  };
+
+  kaMenuSlider(kaTextureEntry* knob, int id, float x, float y, kaTextureEntry* back, kaFont* font,
+               const wchar_t* label, const Layout& layout);
+
   // Caps and snaps the engine slider's value.
   void ApplyLimits();
   // The back picture's displayed top-left corner.
@@ -81,7 +98,6 @@ class kaMenuSlider : public hgeGUIObject, public kaRenderable {
   float mZoneHeight = 0.0f;
   float mLabelWidth = 0.0f;
   float mMargin = 0.0f;
-  kaTextureEntry* mBackTexture = nullptr;
   kaTextureEntry* mKnobTexture = nullptr;  // one reference held
   std::unique_ptr<kaObject> mBack;
   std::unique_ptr<hgeGUISlider> mSlider;

@@ -141,9 +141,7 @@ void kaMessageBox::LayoutButtons() {
   auto place = [&](int id, float x) {
     auto* button = dynamic_cast<kaMenuButton*>(mControls->GetCtrl(id));
     if (!button) return;
-    button->SetX(x);
-    button->SetY(y);
-    button->UpdateRect();
+    button->SetPosition(x, y);
   };
   if (mHasButton1 && mHasButton2) {
     place(1, centre - pw / 4.0f);
@@ -193,14 +191,19 @@ void kaMessageBox::RenderControls() {
   if (mControls) mControls->Render();
 }
 
-void kaMessageBox::Render() {
-  if (mState == kClosed) return;
-  RenderBackground();
+kaMessageBox::TextArea kaMessageBox::GetTextArea() const {
   const float s = ScreenScale();
   const float pw = PanelWidth();
   const float ph = PanelHeight();
-  mTextFont->RenderBox(std::floor(mPanel->GetX() - pw / 2.0f) + 30.0f * s,
-                       std::floor(mPanel->GetY() - ph / 2.0f + 15.0f * s), pw - 60.0f * s,
-                       0.75f * ph - 30.0f * s, kaFont::kAlignCentre | kaFont::kAlignMiddle, mText);
+  return {std::floor(mPanel->GetX() - pw / 2.0f) + 30.0f * s,
+          std::floor(mPanel->GetY() - ph / 2.0f + 15.0f * s), pw - 60.0f * s,
+          0.75f * ph - 30.0f * s, kaFont::kAlignCentre | kaFont::kAlignMiddle};
+}
+
+void kaMessageBox::Render() {
+  if (mState == kClosed) return;
+  RenderBackground();
+  const TextArea area = GetTextArea();
+  mTextFont->RenderBox(area.x, area.y, area.width, area.height, area.align, mText);
   RenderControls();
 }

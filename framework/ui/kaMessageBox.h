@@ -28,7 +28,7 @@ class kaMessageBox {
 
   // Nothing when closed; steps the slide and the dim, then the state.
   virtual void Update(float dt);
-  // Nothing when closed: dim, panel, text, buttons.
+  // Nothing when closed: dim, panel, the text in its area, buttons.
   virtual void Render();
   // Starts the slide in from above with the text (drawn literally) and a
   // button for each label that is not null; any state. Clears the result
@@ -80,6 +80,14 @@ class kaMessageBox {
   // Shared by Show and the picture variant's ShowAt.
   void StartShow(float startX, float startY, float destX, float destY, const std::wstring& text,
                  const wchar_t* label1, const wchar_t* label2);
+  // Where Render wraps the text and how it aligns it there.
+  struct TextArea {
+    float x, y, width, height;
+    int align;
+  };
+  // The panel less a 30 s border at the sides, from 15 s below its top over
+  // three quarters of its height; centred both ways.
+  virtual TextArea GetTextArea() const;
   // The dim and the panel; the controls.
   void RenderBackground();
   void RenderControls();

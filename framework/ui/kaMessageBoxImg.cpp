@@ -28,14 +28,16 @@ void kaMessageBoxImg::LayoutButtons() {
   mPicture->SetPosition(PanelLeft() + PanelWidth() / 2.0f, PanelTop() + 9.0f * ScreenScale());
 }
 
-void kaMessageBoxImg::Render() {
-  if (mState == kClosed) return;
-  RenderBackground();
+kaMessageBox::TextArea kaMessageBoxImg::GetTextArea() const {
   const float s = ScreenScale();
   const float pictureHeight = mPicture->GetFrameHeight() * mPicture->GetScaleY();
-  mTextFont->RenderBox(std::floor(PanelLeft()) + 20.0f * s,
-                       std::floor(PanelTop() + pictureHeight / 2.0f + 20.0f * s),
-                       PanelWidth() - 40.0f * s, 100.0f * s, kaFont::kAlignCentre, mText);
-  RenderControls();
+  return {std::floor(PanelLeft()) + 20.0f * s,
+          std::floor(PanelTop() + pictureHeight / 2.0f + 20.0f * s), PanelWidth() - 40.0f * s,
+          100.0f * s, kaFont::kAlignCentre};
+}
+
+void kaMessageBoxImg::Render() {
+  if (mState == kClosed) return;
+  kaMessageBox::Render();
   mPicture->Render();
 }

@@ -19,6 +19,7 @@ class kaMessageBoxImg : public kaMessageBox {
               const wchar_t* label1, const wchar_t* label2);
   // ShowAt with the hot spot in the middle, to the screen centre.
   void Show(const std::wstring& text, const wchar_t* label1, const wchar_t* label2) override;
+  // The base drawing, then the picture over it.
   void Render() override;
 
   kaObject* GetPicture() const { return mPicture.get(); }
@@ -26,6 +27,9 @@ class kaMessageBoxImg : public kaMessageBox {
  protected:
   // The base layout, then the picture centred on the panel, 9 s below its top.
   void LayoutButtons() override;
+  // The panel less a 20 s border at the sides, from 20 s below the
+  // picture's middle, 100 s high; centred across.
+  TextArea GetTextArea() const override;
 
   std::unique_ptr<kaObject> mPicture;
 };

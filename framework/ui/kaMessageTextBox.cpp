@@ -21,7 +21,8 @@ kaMessageTextBox::kaMessageTextBox(kaTextureEntry* buttonSheet)
 kaMessageTextBox::~kaMessageTextBox() = default;
 
 kaTextInputBox* kaMessageTextBox::GetInput() const {
-  return mControls ? dynamic_cast<kaTextInputBox*>(mControls->GetCtrl(kInputId)) : nullptr;
+  return mControls ? dynamic_cast<kaTextInputBox*>(mControls->GetCtrl(kaTextInputBox::kId))
+                   : nullptr;
 }
 
 void kaMessageTextBox::CreateButtons(const wchar_t* label1, const wchar_t* label2) {
@@ -52,15 +53,10 @@ void kaMessageTextBox::Update(float dt) {
       Close();
     }
   }
-  // A click reported by the entry itself counts as the first button.
-  if (mResult == kInputId) mResult = kFirst;
 }
 
-void kaMessageTextBox::Render() {
-  if (mState == kClosed) return;
-  RenderBackground();
+kaMessageBox::TextArea kaMessageTextBox::GetTextArea() const {
   const float s = ScreenScale();
-  mTextFont->RenderBox(std::floor(PanelLeft()) + 11.0f * s, std::floor(PanelTop() + 22.0f * s),
-                       PanelWidth() - 22.0f * s, 100.0f * s, kaFont::kAlignCentre, mText);
-  RenderControls();
+  return {std::floor(PanelLeft()) + 11.0f * s, std::floor(PanelTop() + 22.0f * s),
+          PanelWidth() - 22.0f * s, 100.0f * s, kaFont::kAlignCentre};
 }

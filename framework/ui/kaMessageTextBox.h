@@ -18,13 +18,10 @@ class kaMessageTextBox : public kaMessageBox {
   ~kaMessageTextBox() override;
 
   void Update(float dt) override;
-  void Render() override;
 
   // The entry of the current controls; null before the first Show.
   kaTextInputBox* GetInput() const;
   int GetMaxChars() const { return mMaxChars; }
-
-  static constexpr int kInputId = 3;
 
  protected:
   // The base buttons, then the entry in polling mode.
@@ -32,6 +29,9 @@ class kaMessageTextBox : public kaMessageBox {
   // The base layout, then the entry centred on the panel, halfway between
   // the text's first line and the buttons' top.
   void LayoutButtons() override;
+  // The panel less an 11 s border at the sides, from 22 s below its top,
+  // 100 s high; centred across.
+  TextArea GetTextArea() const override;
 
   kaFont* mInputFont = nullptr;
   int mMaxChars = 1;

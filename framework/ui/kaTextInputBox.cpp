@@ -42,9 +42,6 @@ kaTextInputBox::kaTextInputBox(int maxChars, float x, float y, kaTextureEntry* f
       mMaxLength(std::max(maxChars, 1)),
       mFrame(std::make_unique<kaObject>(frameTexture, x, y)) {
   id = kId;
-  bStatic = false;
-  bVisible = true;
-  bEnabled = true;
   UpdateRect();
 }
 

@@ -140,11 +140,11 @@ void ApplyVolumeSettings(const wchar_t* soundFx, const wchar_t* music) {
   kaSound* sound = GetSound();
   if (soundFx) {
     float v = 0.0f;
-    if (std::swscanf(soundFx, L"%f", &v) != 1) v = 0.0f;
+    ParseFloatToken(soundFx, 0, v);  // no number: 0
     sound->SetSoundsVolume(v);
   }
   float m = kDefaultMusicVolume;
-  if (music && std::swscanf(music, L"%f", &m) != 1) m = 0.0f;
+  if (music && !ParseFloatToken(music, 0, m)) m = 0.0f;
   sound->SetMusicVolume(m);
 }
 
