@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "LittleEndian.h"
+
 namespace {
 
 constexpr size_t kHeaderSize = 128;  // "DDS " and the 124-byte header
@@ -12,10 +14,6 @@ constexpr uint32_t kPixelFormatFourCC = 0x4;  // DDPF_FOURCC
 constexpr uint32_t kPixelFormatRgb = 0x40;    // DDPF_RGB
 // Far above any texture the game has; keeps the size sums far from overflow.
 constexpr uint32_t kMaxSide = 16384;
-
-uint32_t ReadU32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 constexpr uint32_t FourCC(char a, char b, char c, char d) {
   return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 |
@@ -45,19 +43,19 @@ bool DecodeDds(const void* data, size_t size, DdsImage& out) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   if (std::memcmp(bytes, "DDS ", 4) != 0) return false;
   const uint8_t* header = bytes + 4;
-  if (ReadU32(header + 0) != 124 || ReadU32(header + 72) != 32) return false;
-  uint32_t height = ReadU32(header + 8);
-  uint32_t width = ReadU32(header + 12);
+  if (ReadLeU32(header + 0) != 124 || ReadLeU32(header + 72) != 32) return false;
+  uint32_t height = ReadLeU32(header + 8);
+  uint32_t width = ReadLeU32(header + 12);
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
 
   const uint8_t* format = header + 72;
-  uint32_t formatFlags = ReadU32(format + 4);
-  uint32_t fourCC = ReadU32(format + 8);
-  uint32_t bitCount = ReadU32(format + 12);
-  uint32_t redMask = ReadU32(format + 16);
-  uint32_t greenMask = ReadU32(format + 20);
-  uint32_t blueMask = ReadU32(format + 24);
-  uint32_t alphaMask = ReadU32(format + 28);
+  uint32_t formatFlags = ReadLeU32(format + 4);
+  uint32_t fourCC = ReadLeU32(format + 8);
+  uint32_t bitCount = ReadLeU32(format + 12);
+  uint32_t redMask = ReadLeU32(format + 16);
+  uint32_t greenMask = ReadLeU32(format + 20);
+  uint32_t blueMask = ReadLeU32(format + 24);
+  uint32_t alphaMask = ReadLeU32(format + 28);
 
   // Only the first (largest) level is read; mipmaps after it are ignored.
   const uint8_t* pixels = bytes + kHeaderSize;
@@ -86,7 +84,7 @@ bool DecodeDds(const void* data, size_t size, DdsImage& out) {
     if (available / 4 < count) return false;
     image.argb.resize(count);
     for (size_t i = 0; i < count; ++i) {
-      uint32_t p = ReadU32(pixels + i * 4);
+      uint32_t p = ReadLeU32(pixels + i * 4);
       image.argb[i] = hasAlpha ? p : (p | 0xff000000);
     }
   } else {

@@ -3,7 +3,12 @@
 // empty). Each answers an absolute path without a trailing slash.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 std::string UserDataFolder();
 std::string UserCacheFolder();
@@ -13,3 +18,13 @@ std::string UserRuntimeFolder();
 constexpr const char* kGameFolderName = "Lumra's Velorin";
 // Creates a folder and its parents (mode 0700 for new ones); true when it exists.
 bool MakeFolders(const std::string& path);
+
+// Writes size bytes to a new file beside path and renames it over path, so a
+// reader sees the old file or the new one, never part of one. The new file
+// gets mode (less the umask). With durable, its bytes and the rename reach
+// the disk (fsync) before the call returns. False when a step fails; no
+// temporary file is left behind then.
+bool ReplaceFile(const std::string& path, const void* data, size_t size, mode_t mode, bool durable);
+// All of a file's bytes. False when it cannot be opened or read, with errno
+// telling why (ENOENT: there is no such file) and out untouched.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);

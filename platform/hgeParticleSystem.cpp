@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LittleEndian.h"
+
 namespace {
 
 // Longest step one Update simulates; a longer frame (a stall) is cut short
 // so particles do not jump across the screen.
 constexpr float kMaxStep = 0.1f;
-
-uint32_t ReadWord(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 void ToChannels(uint32_t argb, float out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = float((argb >> (24 - 8 * i)) & 0xFF) / 255.0f;
@@ -38,9 +36,9 @@ bool InRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo &
 bool hgeParticleSystem::ParseInfo(const void* data, size_t size, hgeParticleSystemInfo& out) {
   if (!data || size != kPsiFileSize) return false;
   const auto* bytes = static_cast<const uint8_t*>(data);
-  if (std::memcmp(bytes, kPsiMagic, 4) != 0 || ReadWord(bytes + 4) != kPsiVersion) return false;
+  if (std::memcmp(bytes, kPsiMagic, 4) != 0 || ReadLeU32(bytes + 4) != kPsiVersion) return false;
   uint32_t words[kPsiWords];
-  for (size_t i = 0; i < kPsiWords; ++i) words[i] = ReadWord(bytes + 8 + 4 * i);
+  for (size_t i = 0; i < kPsiWords; ++i) words[i] = ReadLeU32(bytes + 8 + 4 * i);
   hgeParticleSystemInfo info;
   std::memcpy(&info, words, sizeof info);
 

@@ -78,16 +78,9 @@ const wchar_t* CheckAnimation(const kaAnimationInfo& info) {
 }  // namespace
 
 bool kaAnimationTable::Load() {
-  HGE* hge = GetEngine();
-  if (!hge) return false;
-  uint32_t size = 0;
-  void* data = hge->Resource_Load(L"Media\\animationInfo.xml", &size);
-  if (!data) return false;
-  const bool ok =
-      ForEachXmlEntry(L"AnimationInfo", static_cast<const char*>(data), size,
-                      [this](const wchar_t* name, const wchar_t* text) { OnElement(name, text); });
-  hge->Resource_Free(data);
-  return ok;
+  return ForEachXmlEntry(
+      L"AnimationInfo", L"Media\\animationInfo.xml",
+      [this](const wchar_t* name, const wchar_t* text) { OnElement(name, text); });
 }
 
 void kaAnimationTable::OnElement(const wchar_t* name, const wchar_t* text) {

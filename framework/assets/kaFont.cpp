@@ -6,7 +6,9 @@
 #include <cstring>
 #include <cwchar>
 
+#include "LittleEndian.h"
 #include "Utf8.h"
+#include "assets/kaTextureEntry.h"
 #include "assets/kaTextureManager.h"
 #include "hgeSprite.h"
 #include "kaEngine.h"
@@ -19,13 +21,6 @@ constexpr size_t kGlyphIndexSize = 65536;  // the ids of the file are 16-bit
 
 enum BlockType : uint8_t { kInfo = 1, kCommon = 2, kPages = 3, kChars = 4, kKerning = 5 };
 
-uint16_t ReadU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-int16_t ReadS16(const uint8_t* p) { return int16_t(ReadU16(p)); }
-int32_t ReadS32(const uint8_t* p) {
-  return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                 uint32_t(p[3]) << 24);
-}
-
 float Nearest(float v) { return std::round(v); }
 
 // Page textures lie beside the font: a name that is not a plain file name
@@ -37,7 +32,7 @@ bool IsPlainFileName(const std::wstring& name) {
 
 }  // namespace
 
-kaFont::kaFont(const std::wstring& fileName, bool mipmap) : mFileName(fileName), mMipmap(mipmap) {
+kaFont::kaFont(const std::wstring& fileName, bool /*mipmap*/) {
   HGE* hge = GetEngine();
   if (!hge) return;
   uint32_t size = 0;
@@ -68,7 +63,7 @@ void kaFont::Read(const uint8_t* data, size_t size) {
     // after it can be found.
     if (size - pos < 5) return;
     const uint8_t type = data[pos];
-    const int32_t length = ReadS32(data + pos + 1);
+    const int32_t length = ReadLeS32(data + pos + 1);
     if (length < 4 || size_t(length) - 4 > size - pos - 5) return;
     const uint8_t* block = data + pos + 5;
     const size_t blockSize = size_t(length) - 4;
@@ -77,7 +72,7 @@ void kaFont::Read(const uint8_t* data, size_t size) {
       case kKerning:
         break;
       case kCommon:
-        if (blockSize >= 2) mLineHeight = float(ReadU16(block));
+        if (blockSize >= 2) mLineHeight = float(ReadLeU16(block));
         break;
       case kPages:
         ReadPages(block, blockSize);
@@ -104,13 +99,11 @@ void kaFont::ReadPages(const uint8_t* data, size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data + i * (nameLength + 1));
     const std::wstring name = Utf8ToWide(bytes, strnlen(bytes, nameLength));
     kaTextureEntry* entry = nullptr;
-    HTEXTURE texture = 0;
     if (IsPlainFileName(name)) {
       entry = GetTextureManager()->GetTexture(mPageFolder + name);
-      texture = entry->Acquire();
+      entry->Acquire();
     }
     mPages.push_back(entry);
-    mPageTextures.push_back(texture);
   }
 }
 
@@ -121,17 +114,18 @@ void kaFont::ReadChars(const uint8_t* data, size_t size) {
   mGlyphIndex.assign(kGlyphIndexSize, 0);
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* r = data + i * kCharRecordSize;
-    mGlyphIndex[ReadU16(r)] = int32_t(i);
+    mGlyphIndex[ReadLeU16(r)] = int32_t(i);
     Glyph& glyph = mGlyphs[i];
-    glyph.xOffset = float(ReadS16(r + 10));
-    glyph.yOffset = float(ReadS16(r + 12));
-    glyph.advance = float(ReadS16(r + 14));
+    glyph.xOffset = float(ReadLeS16(r + 10));
+    glyph.yOffset = float(ReadLeS16(r + 12));
+    glyph.advance = float(ReadLeS16(r + 14));
     // A glyph on a page that is missing or did not load gets no sprite.
     const uint8_t page = r[16];
-    if (page < mPageTextures.size() && mPageTextures[page]) {
-      glyph.sprite = std::make_unique<hgeSprite>(mPageTextures[page], float(ReadU16(r + 2)),
-                                                 float(ReadU16(r + 4)), float(ReadU16(r + 6)),
-                                                 float(ReadU16(r + 8)));
+    const HTEXTURE texture = page < mPages.size() && mPages[page] ? mPages[page]->GetTexture() : 0;
+    if (texture) {
+      glyph.sprite =
+          std::make_unique<hgeSprite>(texture, float(ReadLeU16(r + 2)), float(ReadLeU16(r + 4)),
+                                      float(ReadLeU16(r + 6)), float(ReadLeU16(r + 8)));
       glyph.sprite->SetColor(mColour);
     }
   }

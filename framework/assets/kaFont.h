@@ -49,7 +49,8 @@ class kaFont {
   // Reads the font file from the resource pack at once; a missing file logs
   // "Font '<name>' not found." and leaves the font empty, as does a wrong
   // signature (without a log line). The page textures are shared through
-  // the texture manager, which loads them without mipmaps; mipmap is kept.
+  // the texture manager, which loads them without mipmaps; mipmap is
+  // accepted and not used.
   kaFont(const std::wstring& fileName, bool mipmap);
   ~kaFont();
   kaFont(const kaFont&) = delete;
@@ -135,11 +136,8 @@ class kaFont {
   // The expansion into the one text buffer all fonts share.
   static const std::wstring& Expand(const wchar_t* format, ...);
 
-  std::wstring mFileName;
-  bool mMipmap = false;
   std::wstring mPageFolder;
   std::vector<kaTextureEntry*> mPages;  // acquired; null entry: no such page
-  std::vector<HTEXTURE> mPageTextures;  // 0: the page did not load
   bool mPagesRead = false;
   std::vector<Glyph> mGlyphs;
   std::vector<int32_t> mGlyphIndex;  // glyph number by character code 0-65,535

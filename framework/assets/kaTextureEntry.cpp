@@ -1,8 +1,5 @@
 #include "assets/kaTextureEntry.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 #include "ResourcePack.h"
@@ -32,30 +29,18 @@ std::string UserCachePath(const std::wstring& cacheName) {
 
 // The cache file's bytes when it is exactly the expected size.
 bool ReadCacheFile(const std::string& path, size_t expected, std::vector<uint8_t>& out) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::vector<uint8_t> data(expected + 1);
-  const size_t got = std::fread(data.data(), 1, data.size(), file);
-  std::fclose(file);
-  if (got != expected) return false;
-  data.resize(expected);
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(path, data) || data.size() != expected) return false;
   out = std::move(data);
   return true;
 }
 
-// Written to a temporary file that is renamed into place, so a reader never
-// sees half a cache. Failures leave nothing behind.
+// Replaced whole, so a reader never sees half a cache; a lost cache is only
+// built again, so it is not synced to the disk. Failures leave nothing behind.
 bool WriteCacheFile(const std::string& path, const std::vector<uint8_t>& data) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos || !MakeFolders(path.substr(0, slash))) return false;
-  const std::string temp = path + ".tmp." + std::to_string(getpid());
-  FILE* file = std::fopen(temp.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-  ok = (std::fclose(file) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return ReplaceFile(path, data.data(), data.size(), 0666, false);
 }
 
 // Computes the mask of a texture file of the expected size from its pixels,

@@ -1,8 +1,5 @@
 #include "data/kaProfileStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -75,23 +72,9 @@ bool kaProfileStore::GetUserFilePath(std::string* out) const {
 }
 
 kaProfileStore::ReadResult kaProfileStore::ReadUserFile(const std::string& path,
-                                                        std::string* contents) const {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-  contents->clear();
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      close(fd);
-      return ReadResult::Failed;
-    }
-    if (got == 0) break;
-    contents->append(buffer, static_cast<size_t>(got));
-  }
-  close(fd);
-  return ReadResult::Read;
+                                                        std::vector<uint8_t>* contents) const {
+  if (ReadWholeFile(path, *contents)) return ReadResult::Read;
+  return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
 }
 
 // The players' progress in an unreadable file is kept for them to recover:
@@ -118,10 +101,10 @@ bool kaProfileStore::Load() {
   mHandle.reset();
   std::string path;
   if (GetUserFilePath(&path)) {
-    std::string contents;
+    std::vector<uint8_t> contents;
     ReadResult read = ReadUserFile(path, &contents);
     if (read == ReadResult::Read) {
-      mHandle = kaXmlHandle::Parse(contents.data(), contents.size());
+      mHandle = kaXmlHandle::Parse(reinterpret_cast<const char*>(contents.data()), contents.size());
       if (mHandle && !mHandle->EnterChild(L"Profiles")) mHandle.reset();
     }
     if (!mHandle && read != ReadResult::Missing) KeepAside(path);

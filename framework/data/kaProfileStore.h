@@ -15,6 +15,7 @@
 // same patterns (0 when missing or not a number).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ class kaProfileStore {
 
  private:
   enum class ReadResult { Read, Missing, Failed };
-  ReadResult ReadUserFile(const std::string& path, std::string* contents) const;
+  ReadResult ReadUserFile(const std::string& path, std::vector<uint8_t>* contents) const;
   void KeepAside(const std::string& path);
   bool AppendProfileElement(const wchar_t* name);
   bool RemoveProfileData(const wchar_t* name);

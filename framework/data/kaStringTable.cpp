@@ -50,10 +50,15 @@ bool kaStringTable::LoadDefault() {
 }
 
 bool kaStringTable::SetLanguage() {
-  if (mSelected && mLanguage == kLanguageCode) return true;
-  std::unique_ptr<kaStringFile> file = kaStringFile::Load(LanguageFileName(kLanguageCode).c_str());
-  if (!file) return false;
-  mSelected = std::move(file);
+  if (mLanguage == kLanguageCode && (mSelected || mDefault)) return true;
+  // The default table is this language's file: GetString falls back to it
+  // for every key, so it is not loaded a second time.
+  if (!mDefault) {
+    std::unique_ptr<kaStringFile> file =
+        kaStringFile::Load(LanguageFileName(kLanguageCode).c_str());
+    if (!file) return false;
+    mSelected = std::move(file);
+  }
   mLanguage = kLanguageCode;
   return true;
 }

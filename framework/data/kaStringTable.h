@@ -46,8 +46,9 @@ class kaStringTable {
   // it was) when it is missing or does not parse.
   bool LoadDefault();
   // Selects the language (English: the only one there is) and loads its file
-  // as the selected table. True at once when it is already selected; false,
-  // keeping the old selection, when its file does not load.
+  // as the selected table, unless the default table is loaded: that one is
+  // the same file and answers for it. True at once when it is already
+  // selected; false, keeping the old selection, when its file does not load.
   bool SetLanguage();
 
   // The text of key from the selected table, else from the default one, else
@@ -61,8 +62,8 @@ class kaStringTable {
 
  private:
   std::unique_ptr<kaStringFile> mDefault;
-  std::unique_ptr<kaStringFile> mSelected;
-  std::wstring mLanguage;  // code of the selected table; empty when none
+  std::unique_ptr<kaStringFile> mSelected;  // null when the default answers for it
+  std::wstring mLanguage;                   // code of the selected language; empty when none
 };
 
 // Every backslash-n pair of text replaced by one line feed.

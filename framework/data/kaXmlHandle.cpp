@@ -1,15 +1,12 @@
 #include "data/kaXmlHandle.h"
 
-#include <errno.h>
-#include <fcntl.h>
 #include <tinyxml2.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "UserFolders.h"
 #include "Utf8.h"
 #include "kaEngine.h"
 
@@ -30,6 +27,12 @@ struct kaXmlHandle::Impl {
   XMLDocument* Document() const {
     if (document) return document.get();
     return cursor ? cursor->GetDocument() : nullptr;
+  }
+  // The state of a sub-handle on element.
+  static std::unique_ptr<Impl> On(XMLElement* element) {
+    auto impl = std::make_unique<Impl>();
+    impl->cursor = element;
+    return impl;
   }
 };
 
@@ -68,16 +71,22 @@ XMLElement* FirstChildNamed(const XMLNode* start, const wchar_t* name) {
   return const_cast<XMLElement*>(start->FirstChildElement(narrow->c_str()));
 }
 
-XMLElement* FindOrAppend(XMLNode* start, const std::string& name) {
-  if (XMLElement* found = start->FirstChildElement(name.c_str())) return found;
-  XMLDocument* document = start->GetDocument();
+// A new empty element name as the last child of parent; null when it cannot
+// be added (nothing is left over then).
+XMLElement* AppendNew(XMLNode* parent, const std::string& name) {
+  XMLDocument* document = parent->GetDocument();
   XMLElement* made = document->NewElement(name.c_str());
   if (!made) return nullptr;
-  if (!start->InsertEndChild(made)) {
+  if (!parent->InsertEndChild(made)) {
     document->DeleteNode(made);
     return nullptr;
   }
   return made;
+}
+
+XMLElement* FindOrAppend(XMLNode* start, const std::string& name) {
+  if (XMLElement* found = start->FirstChildElement(name.c_str())) return found;
+  return AppendNew(start, name);
 }
 
 std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
@@ -93,44 +102,6 @@ std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
   auto document = std::make_unique<XMLDocument>();
   if (document->Parse(buffer, size) != tinyxml2::XML_SUCCESS) return nullptr;
   return document;
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Writes contents to a temporary file beside path and renames it over path,
-// so readers see either the old file or the new one, never half of it.
-bool ReplaceFile(const std::string& path, const char* contents, size_t size) {
-  std::string temp = path + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, contents, size) && fsync(fd) == 0;
-  if (close(fd) != 0) ok = false;
-  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable; the new file is in place either way.
-  size_t slash = path.rfind('/');
-  std::string folder =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
 }
 
 }  // namespace
@@ -165,9 +136,7 @@ std::unique_ptr<kaXmlHandle> kaXmlHandle::Load(const wchar_t* resourceName) {
 
 std::unique_ptr<kaXmlHandle> kaXmlHandle::CreateSubHandle() const {
   if (!mImpl->cursor) return nullptr;
-  auto impl = std::make_unique<Impl>();
-  impl->cursor = mImpl->cursor;
-  return std::unique_ptr<kaXmlHandle>(new kaXmlHandle(std::move(impl)));
+  return std::unique_ptr<kaXmlHandle>(new kaXmlHandle(Impl::On(mImpl->cursor)));
 }
 
 bool kaXmlHandle::EnterChild(const wchar_t* name) {
@@ -238,14 +207,8 @@ bool kaXmlHandle::AppendChildText(const wchar_t* name, const wchar_t* parent, co
   std::optional<std::string> narrowParent = NewElementName(parent);
   if (!start || !narrowName || !narrowParent || !text) return false;
   XMLElement* parentElement = FindOrAppend(start, *narrowParent);
-  if (!parentElement) return false;
-  XMLDocument* document = start->GetDocument();
-  XMLElement* element = document->NewElement(narrowName->c_str());
+  XMLElement* element = parentElement ? AppendNew(parentElement, *narrowName) : nullptr;
   if (!element) return false;
-  if (!parentElement->InsertEndChild(element)) {
-    document->DeleteNode(element);
-    return false;
-  }
   element->SetText(WideToUtf8(text).c_str());
   return true;
 }
@@ -262,16 +225,9 @@ std::unique_ptr<kaXmlHandle> kaXmlHandle::AppendChild(const wchar_t* name) {
   XMLNode* start = mImpl->Start();
   std::optional<std::string> narrow = NewElementName(name);
   if (!start || !narrow) return nullptr;
-  XMLDocument* document = start->GetDocument();
-  XMLElement* element = document->NewElement(narrow->c_str());
+  XMLElement* element = AppendNew(start, *narrow);
   if (!element) return nullptr;
-  if (!start->InsertEndChild(element)) {
-    document->DeleteNode(element);
-    return nullptr;
-  }
-  auto impl = std::make_unique<Impl>();
-  impl->cursor = element;
-  return std::unique_ptr<kaXmlHandle>(new kaXmlHandle(std::move(impl)));
+  return std::unique_ptr<kaXmlHandle>(new kaXmlHandle(Impl::On(element)));
 }
 
 bool kaXmlHandle::RemoveElement() {
@@ -288,9 +244,7 @@ bool kaXmlHandle::ForEachChildOf(const wchar_t* parent, const ChildCallback& cal
                                  const wchar_t* filter) {
   XMLElement* parentElement = FirstChildNamed(mImpl->Start(), parent);
   if (!parentElement) return false;
-  auto impl = std::make_unique<Impl>();
-  impl->cursor = parentElement;
-  kaXmlHandle onParent(std::move(impl));
+  kaXmlHandle onParent(Impl::On(parentElement));
   return onParent.ForEachChild(filter, callback);
 }
 
@@ -304,9 +258,7 @@ bool kaXmlHandle::ForEachChild(const wchar_t* filter, const ChildCallback& callb
   const char* wanted = narrowFilter ? narrowFilter->c_str() : nullptr;
   for (XMLElement* child = mImpl->cursor->FirstChildElement(wanted); child;
        child = child->NextSiblingElement(wanted)) {
-    auto impl = std::make_unique<Impl>();
-    impl->cursor = child;
-    kaXmlHandle sub(std::move(impl));
+    kaXmlHandle sub(Impl::On(child));
     if (callback && !callback(&sub)) break;
   }
   return true;
@@ -325,7 +277,10 @@ bool kaXmlHandle::Save(const wchar_t* path) const {
   tinyxml2::XMLPrinter printer;
   document->Print(&printer);
   if (printer.CStrSize() < 1) return false;
-  return ReplaceFile(absolute, printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+  // Readable by the user alone and synced to the disk: saved documents hold
+  // the players' progress.
+  return ReplaceFile(absolute, printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1), 0600,
+                     true);
 }
 
 namespace {
@@ -359,4 +314,16 @@ bool ForEachXmlEntry(const wchar_t* listName, const char* buffer,
 bool ForEachXmlEntry(const wchar_t* listName, const char* buffer, size_t size,
                      const XmlEntryCallback& callback) {
   return WalkEntries(listName, buffer, size, callback);
+}
+
+bool ForEachXmlEntry(const wchar_t* listName, const std::wstring& resourceName,
+                     const XmlEntryCallback& callback) {
+  HGE* engine = GetEngine();
+  if (!engine) return false;
+  uint32_t size = 0;
+  void* buffer = engine->Resource_Load(resourceName.c_str(), &size);
+  if (!buffer) return false;
+  const bool walked = WalkEntries(listName, static_cast<const char*>(buffer), size, callback);
+  engine->Resource_Free(buffer);
+  return walked;
 }

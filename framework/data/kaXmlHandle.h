@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 class kaXmlHandle {
  public:
@@ -109,4 +110,8 @@ using XmlEntryCallback = std::function<void(const wchar_t* name, const wchar_t* 
 // skipped). The name and text are valid during the call only.
 bool ForEachXmlEntry(const wchar_t* listName, const char* buffer, const XmlEntryCallback& callback);
 bool ForEachXmlEntry(const wchar_t* listName, const char* buffer, size_t size,
+                     const XmlEntryCallback& callback);
+// The same over a resource file (Resource_Load); false also when there is no
+// engine or the file is missing.
+bool ForEachXmlEntry(const wchar_t* listName, const std::wstring& resourceName,
                      const XmlEntryCallback& callback);

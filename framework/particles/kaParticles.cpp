@@ -1,6 +1,25 @@
 #include "particles/kaParticles.h"
 
+#include <map>
+
 #include "assets/kaTextureEntry.h"
+
+namespace {
+
+// A system of psiFile, its file read and parsed once per run: every patient
+// makes several of the same few. Only files that parse are kept, so a
+// missing or broken one is tried (and logged) each time as before.
+std::unique_ptr<hgeParticleSystem> MakeSystem(const std::wstring& psiFile, hgeSprite* sprite) {
+  static std::map<std::wstring, hgeParticleSystemInfo> parsed;
+  if (auto known = parsed.find(psiFile); known != parsed.end()) {
+    return std::make_unique<hgeParticleSystem>(known->second, sprite);
+  }
+  auto system = std::make_unique<hgeParticleSystem>(psiFile.c_str(), sprite);
+  if (!system->IsInert()) parsed.emplace(psiFile, system->GetInfo());
+  return system;
+}
+
+}  // namespace
 
 kaParticles::kaParticles(kaTextureEntry* texture, float x, float y, const std::wstring& psiFile,
                          float srcX, float srcY, float srcWidth, float srcHeight, int blend)
@@ -9,7 +28,7 @@ kaParticles::kaParticles(kaTextureEntry* texture, float x, float y, const std::w
   mSprite = std::make_unique<hgeSprite>(tex, srcX, srcY, srcWidth, srcHeight);
   mSprite->SetHotSpot(srcWidth / 2.0f, srcHeight / 2.0f);
   mSprite->SetBlendMode(blend);
-  mSystem = std::make_unique<hgeParticleSystem>(psiFile.c_str(), mSprite.get());
+  mSystem = MakeSystem(psiFile, mSprite.get());
   mSystem->MoveTo(x, y, true);
   SetPosition(x, y);
 }

@@ -1,8 +1,7 @@
 #include "scene/kaFadeLinear.h"
 
-#include <cmath>
-
 #include "scene/kaRenderable.h"
+#include "scene/kaStepToward.h"
 
 kaFadeLinear::kaFadeLinear(float endAlpha, float speed) : mSpeed(speed) { mEndAlpha = endAlpha; }
 
@@ -15,13 +14,6 @@ void kaFadeLinear::Attach(kaRenderable* target) {
 
 void kaFadeLinear::Update(float dt) {
   if (IsDone()) return;
-  const float rest = mEndAlpha - mCurrentAlpha;
-  const float step = std::copysign(std::fabs(mSpeed * dt), rest);
-  if (std::fabs(rest) <= std::fabs(step)) {
-    mTarget->SetAlpha(mEndAlpha);
-    mDone = true;
-    return;
-  }
-  mCurrentAlpha += step;
+  mDone = StepToward(mCurrentAlpha, mEndAlpha, mSpeed, dt);
   mTarget->SetAlpha(mCurrentAlpha);
 }

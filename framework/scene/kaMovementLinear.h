@@ -8,7 +8,6 @@ class kaMovementLinear : public kaMovement {
  public:
   // speed: units per second.
   kaMovementLinear(float destX, float destY, float speed);
-  void Attach(kaMovable* target) override;
   void Update(float dt) override;
 
  private:

@@ -12,7 +12,6 @@ class kaRotate {
 
  protected:
   kaRotatable* mTarget = nullptr;
-  float mStartAngle = 0.0f;
   float mEndAngle = 0.0f;
   bool mDone = false;
 };

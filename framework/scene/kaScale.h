@@ -12,7 +12,6 @@ class kaScale {
 
  protected:
   kaScalable* mTarget = nullptr;
-  float mStart[2] = {1.0f, 1.0f};
   float mEnd[2] = {1.0f, 1.0f};
   bool mDone = false;
 };

@@ -13,7 +13,6 @@ const float sMaxTime = GetGlobalFloat(L"kaScaleBump", L"MaxTime");
 void kaScaleBump::Attach(kaScalable* target) {
   kaScale::Attach(target);
   if (!target) return;
-  target->GetScale(mStart);
   mDone = false;
 }
 

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TestFolders.h"
 #include "UserFolders.h"
@@ -59,4 +63,37 @@ TEST(UserFolders, MakeFoldersMakesParentsPrivately) {
   EXPECT_FALSE(MakeFolders(base + "/file"));
   EXPECT_FALSE(MakeFolders(base + "/file/sub"));
   EXPECT_FALSE(MakeFolders(""));
+}
+
+TEST(UserFolders, ReplaceFileAndReadWholeFile) {
+  const std::string base = MakeTestFolder("replace");
+  const mode_t old = umask(022);
+  const std::vector<uint8_t> bytes = {'a', 0, 'b'};
+  for (const bool durable : {false, true}) {
+    const std::string path = base + (durable ? "/private" : "/shared");
+    ASSERT_TRUE(WriteTestFile(path, std::string(10000, 'x')));
+    ASSERT_TRUE(ReplaceFile(path, bytes.data(), bytes.size(), durable ? 0600 : 0666, durable));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, durable ? 0600u : 0644u) << "the mode less the umask";
+    std::vector<uint8_t> read;
+    ASSERT_TRUE(ReadWholeFile(path, read));
+    EXPECT_EQ(read, bytes);
+  }
+  umask(old);
+  EXPECT_FALSE(ReplaceFile(base + "/none/file", bytes.data(), bytes.size(), 0600, true));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(base)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"private", "shared"})) << "no temporary file left";
+
+  // Failures leave out as it was, and errno tells a missing file apart.
+  std::vector<uint8_t> out = {7};
+  EXPECT_FALSE(ReadWholeFile(base + "/missing", out));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_FALSE(ReadWholeFile(base, out)) << "a folder";
+  EXPECT_NE(errno, ENOENT);
+  EXPECT_EQ(out, std::vector<uint8_t>{7});
 }
