@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DdsWriter.h"
 #include "TestFolders.h"
+#include "TestPictures.h"
 #include "assets/kaTextureEntry.h"
 #include "assets/kaTextureManager.h"
 #include "kaEngine.h"
@@ -65,10 +65,6 @@ bool Bit(const std::vector<uint32_t>& argb, int width, int x, int y) {
   return argb[size_t(y) * size_t(width) + size_t(x)] > 0x00FFFFFF;
 }
 
-std::string Bytes(const std::vector<uint8_t>& data) {
-  return std::string(data.begin(), data.end());
-}
-
 class TextureEntries : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,9 +77,7 @@ class TextureEntries : public ::testing::Test {
   // Writes Media/Textures/Test/<file> under the base folder as A8R8G8B8 DDS.
   void WriteTexture(const std::string& file, int width, int height,
                     const std::vector<uint32_t>& argb) {
-    std::vector<uint8_t> dds;
-    ASSERT_TRUE(WriteDds(argb, width, height, DdsFormat::A8R8G8B8, dds));
-    ASSERT_TRUE(WriteTestFile(base_ + "/Media/Textures/Test/" + file, Bytes(dds)));
+    ASSERT_TRUE(WriteTestPicture(base_ + "/Media/Textures/Test/" + file, argb, width, height));
   }
   std::string CachePath(const std::string& file) const {
     return cache_ + "/media/textures/test/" + file;
@@ -220,9 +214,7 @@ TEST_F(TextureEntries, MaskStaysInMemoryWhenTheCacheCannotBeWritten) {
   // A plain file where the cache's folder would go.
   ASSERT_TRUE(WriteTestFile(cache_ + "/media/textures/blocked", "not a folder"));
   const std::vector<uint32_t> argb = Pattern(12, 2, 1);
-  std::vector<uint8_t> dds;
-  ASSERT_TRUE(WriteDds(argb, 12, 2, DdsFormat::A8R8G8B8, dds));
-  ASSERT_TRUE(WriteTestFile(base_ + "/Media/Textures/Blocked/b.dds", Bytes(dds)));
+  ASSERT_TRUE(WriteTestPicture(base_ + "/Media/Textures/Blocked/b.dds", argb, 12, 2));
 
   kaTextureEntry* entry = GetTextureManager()->GetTexture(L"Media\\Textures\\Blocked\\b.dds");
   ASSERT_NE(entry->Acquire(), 0u);

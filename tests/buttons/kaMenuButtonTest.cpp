@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "DdsWriter.h"
 #include "HeadlessWindow.h"
 #include "PicturesButtons.h"
 #include "SoundsMenu.h"
 #include "TestFolders.h"
+#include "TestPictures.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
 #include "audio/kaSound.h"
@@ -41,32 +41,20 @@ uint32_t IconColour(int n) { return 0x40u * uint32_t(n + 1) - 1; }
 class ButtonTest : public HeadlessWindow {
  protected:
   void SetUp() override {
-    ASSERT_NE(GetEngine(), nullptr);  // the pack, for its fonts
+    // The pack: its fonts, button sheets and menu sounds.
+    ASSERT_NE(GetEngine(), nullptr);
     HeadlessWindow::SetUp();
-    folder_ = MakeTestFolder("button_media");
-    for (const Picture& p : ButtonPictures()) {
-      std::vector<uint8_t> dds;
-      ASSERT_TRUE(RenderPictureDds(p, dds)) << p.name;
-      ASSERT_TRUE(WriteTestFile(folder_ + "/" + p.name, std::string(dds.begin(), dds.end())));
-    }
+    // The test sheets, which the pack lacks, from a folder of this test.
+    const std::string folder = MakeTestFolder("button_media");
     std::vector<uint32_t> quad(16 * 16), icons(8 * 2);
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x)
         quad[size_t(y * 16 + x)] = 0xFF000000u | QuadColour(y / 8 * 2 + x / 8);
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 8; ++x) icons[size_t(y * 8 + x)] = 0xFF000000u | IconColour(x / 2);
-    ASSERT_TRUE(WritePicture("Media/Tests/quad.dds", quad, 16, 16));
-    ASSERT_TRUE(WritePicture("Media/Tests/icons.dds", icons, 8, 2));
-    // The select chime as it stands; a two-second tick, so that a second
-    // hover finds the first one still playing.
-    for (const Sound& s : MenuSounds()) {
-      Sound sound = s;
-      if (sound.name == "Media/Audio/MenuTick.ogg") sound.frames = 2 * sound.rate;
-      std::vector<uint8_t> ogg;
-      ASSERT_TRUE(EncodeSoundOgg(sound, ogg)) << sound.name;
-      ASSERT_TRUE(WriteTestFile(folder_ + "/" + sound.name, std::string(ogg.begin(), ogg.end())));
-    }
-    hge_->Test_SetBaseFolder(folder_);
+    ASSERT_TRUE(WriteTestPicture(folder + "/Media/Tests/quad.dds", quad, 16, 16));
+    ASSERT_TRUE(WriteTestPicture(folder + "/Media/Tests/icons.dds", icons, 8, 2));
+    hge_->Test_SetBaseFolder(folder);
     hge_->Test_SetFixedDelta(kDt);
     hge_->System_SetStateFunc(hgeState::FrameFunc, OnFrame);
     ASSERT_TRUE(GetSound()->Init());
@@ -82,12 +70,6 @@ class ButtonTest : public HeadlessWindow {
     DeleteFontCache();
     DeleteTextureManager();
     HeadlessWindow::TearDown();
-  }
-
-  bool WritePicture(const std::string& name, const std::vector<uint32_t>& argb, int w, int h) {
-    std::vector<uint8_t> bytes;
-    if (!WriteDds(argb, w, h, DdsFormat::A8R8G8B8, bytes)) return false;
-    return WriteTestFile(folder_ + "/" + name, std::string(bytes.begin(), bytes.end()));
   }
 
   static bool OnFrame() {
@@ -120,7 +102,6 @@ class ButtonTest : public HeadlessWindow {
   kaFont* PackFont() { return GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu); }
 
   static ButtonTest* current_;
-  std::string folder_;
   std::unique_ptr<hgeGUI> gui_;
   int clicked_ = 0;
 };
@@ -205,7 +186,7 @@ TEST_F(ButtonTest, HoverHighlightsTakesFocusAndReplaysOneTick) {
   EXPECT_FALSE(button->IsHighlighted());
   MoveTo(400, 300);
   EXPECT_TRUE(button->IsHighlighted());
-  // The first tick was still playing: it is gone, one fresh tick plays.
+  // The first tick, done or still playing, is gone: one fresh tick plays.
   const unsigned int second = button->GetTickSound();
   ASSERT_NE(second, 0u);
   EXPECT_TRUE(GetSound()->IsPlaying(second));

@@ -11,14 +11,7 @@
 
 namespace {
 
-constexpr int kW = 800;
-constexpr int kH = 600;
-
 using EngineGfx = HeadlessWindow;
-
-::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
-  return NearColour(actual, expected, 2);
-}
 
 TEST_F(EngineGfx, SolidQuadFillsItsRectangleOnly) {
   Frame([&] {
@@ -56,7 +49,7 @@ TEST_F(EngineGfx, BlendModes) {
       hgeQuad over = MakeQuad(100, 100, 200, 200, c.over, 0, c.blend);
       hge_->Gfx_RenderQuad(&over);
     });
-    EXPECT_TRUE(Near(Pixel(150, 150), c.expected))
+    EXPECT_TRUE(NearColour(Pixel(150, 150), c.expected))
         << std::hex << "under 0x" << c.under << " over 0x" << c.over << " blend " << c.blend;
   }
 }
@@ -77,8 +70,8 @@ TEST_F(EngineGfx, TexturedQuadIsMultipliedByVertexColourAndReuploadedAfterUnlock
     hgeQuad q = MakeQuad(0, 0, 400, 400, 0xFF808080, tex);
     hge_->Gfx_RenderQuad(&q);
   });
-  EXPECT_TRUE(Near(Pixel(100, 200), 0x808080));  // white texel x grey
-  EXPECT_TRUE(Near(Pixel(300, 200), 0x008000));  // green texel x grey
+  EXPECT_TRUE(NearColour(Pixel(100, 200), 0x808080));  // white texel x grey
+  EXPECT_TRUE(NearColour(Pixel(300, 200), 0x008000));  // green texel x grey
 
   // A write lock after the first draw must reach the screen.
   pixels = hge_->Texture_Lock(tex, false);
@@ -89,8 +82,8 @@ TEST_F(EngineGfx, TexturedQuadIsMultipliedByVertexColourAndReuploadedAfterUnlock
     hgeQuad q = MakeQuad(0, 0, 400, 400, 0xFFFFFFFF, tex);
     hge_->Gfx_RenderQuad(&q);
   });
-  EXPECT_TRUE(Near(Pixel(100, 200), 0x0000FF));
-  EXPECT_TRUE(Near(Pixel(300, 200), 0x0000FF));
+  EXPECT_TRUE(NearColour(Pixel(100, 200), 0x0000FF));
+  EXPECT_TRUE(NearColour(Pixel(300, 200), 0x0000FF));
 
   // A texel's own alpha blends.
   pixels = hge_->Texture_Lock(tex, false);
@@ -102,7 +95,7 @@ TEST_F(EngineGfx, TexturedQuadIsMultipliedByVertexColourAndReuploadedAfterUnlock
     hgeQuad q = MakeQuad(0, 0, 400, 400, 0xFFFFFFFF, tex);
     hge_->Gfx_RenderQuad(&q);
   });
-  EXPECT_TRUE(Near(Pixel(200, 200), 0x80007F));
+  EXPECT_TRUE(NearColour(Pixel(200, 200), 0x80007F));
 
   hge_->Texture_Free(tex);
   EXPECT_EQ(hge_->Texture_Lock(tex), nullptr);
@@ -281,9 +274,9 @@ TEST(EngineGfxSetup, TextureLoadedBeforeInitiateDrawsAfterIt) {
   hge->Gfx_RenderQuad(&q);
   hge->Gfx_EndScene();
   const std::vector<uint32_t>& frame = hge->Test_GetFrame();
-  ASSERT_EQ(frame.size(), size_t(kW * kH));
-  EXPECT_EQ(frame[50 * kW + 50] & 0xFFFFFF, 0xFF0000u);
-  EXPECT_EQ(frame[50 * kW + 150] & 0xFFFFFF, 0x0000FFu);
+  ASSERT_EQ(frame.size(), size_t(HeadlessWindow::kW * HeadlessWindow::kH));
+  EXPECT_EQ(frame[50 * HeadlessWindow::kW + 50] & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(frame[50 * HeadlessWindow::kW + 150] & 0xFFFFFF, 0x0000FFu);
 
   // Shutdown drops the GPU copy only; a new window draws it again.
   hge->System_Shutdown();
@@ -293,7 +286,7 @@ TEST(EngineGfxSetup, TextureLoadedBeforeInitiateDrawsAfterIt) {
   ASSERT_TRUE(hge->Gfx_BeginScene());
   hge->Gfx_RenderQuad(&q);
   hge->Gfx_EndScene();
-  EXPECT_EQ(hge->Test_GetFrame()[50 * kW + 150] & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(hge->Test_GetFrame()[50 * HeadlessWindow::kW + 150] & 0xFFFFFF, 0x0000FFu);
 
   EXPECT_EQ(hge->Texture_Load(L"Media\\Textures\\missing.dds"), 0u);
   ASSERT_TRUE(WriteTestFile(base + "/Media/Textures/bad.dds", "DDS not really"));
@@ -353,7 +346,7 @@ TEST_F(EngineGfx, RotatedTexturedQuadKeepsItsMapping) {
       hge_->Gfx_RenderQuad(&q);
     });
     for (int i = 0; i < 4; ++i) {
-      EXPECT_TRUE(Near(Pixel(c.px[i], c.py[i]), colours[i] & 0xFFFFFF)) << "quarter " << i;
+      EXPECT_TRUE(NearColour(Pixel(c.px[i], c.py[i]), colours[i] & 0xFFFFFF)) << "quarter " << i;
     }
   }
   hge_->Texture_Free(tex);

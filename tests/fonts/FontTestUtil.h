@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DdsWriter.h"
 #include "HeadlessWindow.h"
 #include "TestFolders.h"
+#include "TestPictures.h"
 #include "kaEngine.h"
 
 namespace fonttests {
@@ -94,15 +94,14 @@ class FontFixture : public HeadlessWindow {
     ASSERT_NE(GetEngine(), nullptr);
     HeadlessWindow::SetUp();
     folder_ = MakeTestFolder("font_media");
-    ASSERT_TRUE(WritePicture("Media/TestFonts/pg0.dds", std::vector<uint32_t>(16 * 8, kWhite)));
-    ASSERT_TRUE(WritePicture("Media/TestFonts/pg1.dds", std::vector<uint32_t>(16 * 8, kRed)));
+    ASSERT_TRUE(WritePage("Media/TestFonts/pg0.dds", kWhite));
+    ASSERT_TRUE(WritePage("Media/TestFonts/pg1.dds", kRed));
     hge_->Test_SetBaseFolder(folder_);
   }
 
-  bool WritePicture(const std::string& name, const std::vector<uint32_t>& argb) {
-    std::vector<uint8_t> bytes;
-    if (!WriteDds(argb, 16, 8, DdsFormat::A8R8G8B8, bytes)) return false;
-    return WriteTestFile(folder_ + "/" + name, std::string(bytes.begin(), bytes.end()));
+  // A 16 x 8 page of one colour.
+  bool WritePage(const std::string& name, uint32_t argb) {
+    return WriteTestPicture(folder_ + "/" + name, std::vector<uint32_t>(16 * 8, argb), 16, 8);
   }
   void WriteFont(const std::string& name, const std::string& bytes) {
     ASSERT_TRUE(WriteTestFile(folder_ + "/Media/TestFonts/" + name, bytes));

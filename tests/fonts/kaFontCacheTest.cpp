@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FontTestUtil.h"
+#include "TestLog.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
 
@@ -15,11 +16,6 @@ class FontCacheTest : public FontFixture {
     DeleteFontCache();  // before the page textures
     DeleteTextureManager();
     FontFixture::TearDown();
-  }
-  int LogLinesWith(const std::wstring& text) const {
-    int n = 0;
-    for (const std::wstring& line : hge_->Test_GetLog()) n += line.find(text) != std::wstring::npos;
-    return n;
   }
 };
 
@@ -56,8 +52,8 @@ TEST_F(FontCacheTest, MissingFontLogsItsNameOnce) {
   kaFont* font = GetFontCache()->GetFont(name, 0xFFFFFFFFu);
   EXPECT_TRUE(font->IsEmpty());
   EXPECT_EQ(GetFontCache()->GetFont(name, 0xFFFFFFFFu), font);
-  EXPECT_EQ(LogLinesWith(L"not found"), 1);
-  EXPECT_EQ(LogLinesWith(L"Font 'Media\\fonts\\%s%n.fnt' not found."), 1);
+  EXPECT_EQ(LogLinesWith(hge_, L"not found"), 1);
+  EXPECT_EQ(LogLinesWith(hge_, L"Font 'Media\\fonts\\%s%n.fnt' not found."), 1);
   Frame([&] { font->Render(100, 100, 0, L"Hello"); });
   EXPECT_EQ(LitBox(), Box{});
 }

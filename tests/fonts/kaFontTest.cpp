@@ -118,8 +118,8 @@ TEST_F(FontTest, RefusesBrokenBlocksAndKeepsWhatCameBefore) {
 
 TEST_F(FontTest, PageNamesMustBePlainFileNames) {
   // A picture where a climbing or nested name would find one.
-  ASSERT_TRUE(WritePicture("Media/pg0.dds", std::vector<uint32_t>(16 * 8, kWhite)));
-  ASSERT_TRUE(WritePicture("Media/TestFonts/sub/pg0.dds", std::vector<uint32_t>(16 * 8, kWhite)));
+  ASSERT_TRUE(WritePage("Media/pg0.dds", kWhite));
+  ASSERT_TRUE(WritePage("Media/TestFonts/sub/pg0.dds", kWhite));
   for (const std::string& page :
        {std::string("..\\pg0.dds"), std::string("../pg0.dds"), std::string("sub/pg0.dds"),
         std::string("sub\\pg0.dds"), std::string("/tmp/x.dds")}) {

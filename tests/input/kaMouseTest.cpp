@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "DdsWriter.h"
 #include "HeadlessWindow.h"
 #include "PicturesCursor.h"
-#include "TestFolders.h"
 #include "assets/kaTextureManager.h"
 #include "input/kaMouse.h"
 #include "kaEngine.h"
@@ -20,7 +18,6 @@
 
 namespace {
 
-constexpr int kScreenW = 800;
 constexpr int kFrame = 48;  // the cursor sheet's frame size
 constexpr float kDt = 0.05f;
 
@@ -39,15 +36,6 @@ bool OnRender() {
   return false;
 }
 
-uint32_t OverBlack(uint32_t argb) {
-  const uint32_t a = argb >> 24;
-  uint32_t out = 0;
-  for (int shift : {0, 8, 16}) out |= (((argb >> shift) & 0xFF) * a / 255) << shift;
-  return out;
-}
-
-bool Near(uint32_t a, uint32_t b) { return bool(NearColour(a, b, 3)); }
-
 class MouseTest : public HeadlessWindow {
  protected:
   void SetUp() override {
@@ -57,19 +45,14 @@ class MouseTest : public HeadlessWindow {
     hge_->System_SetStateFunc(hgeState::RenderFunc, OnRender);
     hge_->Test_SetFixedDelta(kDt);
 
-    // The sheet the pack builder draws, from a Media folder of this test.
+    // The sheet the pack builder draws: its pixels here, the texture from
+    // the pack.
     const std::vector<Picture> pictures = CursorPictures();
     ASSERT_EQ(pictures.size(), 1u);
     ASSERT_EQ(pictures[0].name, "Media/Textures/cursor.dds");
     ASSERT_TRUE(RenderPicture(pictures[0], sheet_));
     ASSERT_EQ(pictures[0].width, 3 * kFrame);
     ASSERT_EQ(pictures[0].height, kFrame);
-    std::vector<uint8_t> dds;
-    ASSERT_TRUE(RenderPictureDds(pictures[0], dds));
-    const std::string folder = MakeTestFolder("mouse_media");
-    ASSERT_TRUE(
-        WriteTestFile(folder + "/" + pictures[0].name, std::string(dds.begin(), dds.end())));
-    hge_->Test_SetBaseFolder(folder);
   }
   void TearDown() override {
     DeleteMouse();
@@ -89,16 +72,13 @@ class MouseTest : public HeadlessWindow {
   uint32_t SheetPixel(int frame, int x, int y) const {
     return sheet_[size_t(y) * 3 * kFrame + size_t(frame * kFrame + x)];
   }
-  uint32_t Screen(int x, int y) const {
-    return hge_->Test_GetFrame()[size_t(y) * kScreenW + size_t(x)] & 0xFFFFFFu;
-  }
   // Every pixel of the frame, drawn with its hot spot on (mx, my), over black.
   ::testing::AssertionResult DrawnAt(int frame, int mx, int my, int hx, int hy) const {
     for (int y = -2; y < kFrame + 2; ++y) {
       for (int x = -2; x < kFrame + 2; ++x) {
         const bool inside = x >= 0 && y >= 0 && x < kFrame && y < kFrame;
         const uint32_t want = inside ? OverBlack(SheetPixel(frame, x, y)) : 0u;
-        const uint32_t got = Screen(mx - hx + x, my - hy + y);
+        const uint32_t got = Pixel(mx - hx + x, my - hy + y);
         if (!Near(got, want)) {
           char text[120];
           std::snprintf(text, sizeof text, "frame %d pixel (%d, %d): 0x%06x, expected 0x%06x",
@@ -236,7 +216,7 @@ TEST_F(MouseTest, DrawnWithTheHotSpotOnTheMousePosition) {
   EXPECT_EQ(mouse->GetX(), 200.0f);
   EXPECT_EQ(mouse->GetY(), 150.0f);
   EXPECT_TRUE(DrawnAt(0, 200, 150, 3, 7));
-  EXPECT_TRUE(Near(Screen(200, 150), OverBlack(SheetPixel(0, 3, 7))));
+  EXPECT_TRUE(Near(Pixel(200, 150), OverBlack(SheetPixel(0, 3, 7))));
 
   hge_->Test_InjectMouseMove(431, 277);
   mouse->SetHolding(true);
@@ -246,11 +226,11 @@ TEST_F(MouseTest, DrawnWithTheHotSpotOnTheMousePosition) {
 
   mouse->SetAlpha(0.0f);
   Frames(1);
-  EXPECT_EQ(Screen(431, 277), 0u);
+  EXPECT_EQ(Pixel(431, 277), 0u);
   mouse->SetAlpha(1.0f);
   mouse->SetVisible(false);
   Frames(1);
-  EXPECT_EQ(Screen(431, 277), 0u);
+  EXPECT_EQ(Pixel(431, 277), 0u);
 }
 
 TEST_F(MouseTest, MovementIsSteppedAndDroppedWhenDone) {

@@ -1,16 +1,11 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "HeadlessWindow.h"
-#include "Pictures.h"
-#include "PicturesMessageBox.h"
-#include "TestFolders.h"
+#include "TestPictures.h"
 #include "assets/kaFont.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
@@ -53,17 +48,10 @@ class MessageBoxTest : public HeadlessWindow {
  protected:
   void SetUp() override {
     HeadlessWindow::SetUp();
-    // Attaches the pack (fonts, language files) beside the test program.
+    // Attaches the pack beside the test program: fonts, language files and
+    // the pictures as the pack builder draws them.
     ASSERT_NE(GetEngine(), nullptr);
     SetGlobalsForTest(TestGlobals(12));
-    // The pictures as the pack builder draws them, from the disk fallback.
-    folder_ = MakeTestFolder("messagebox_media");
-    for (const Picture& picture : MessageBoxPictures()) {
-      std::vector<uint8_t> dds;
-      ASSERT_TRUE(RenderPictureDds(picture, dds)) << picture.name;
-      ASSERT_TRUE(WriteTestFile(folder_ + "/" + picture.name, std::string(dds.begin(), dds.end())));
-    }
-    hge_->Test_SetBaseFolder(folder_);
   }
   void TearDown() override {
     DeleteFontCache();
@@ -104,8 +92,6 @@ class MessageBoxTest : public HeadlessWindow {
     return box.GetControls() ? dynamic_cast<kaMenuButton*>(box.GetControls()->GetCtrl(id))
                              : nullptr;
   }
-
-  std::string folder_;
 };
 
 TEST_F(MessageBoxTest, ClosedBoxDrawsAndDoesNothing) {
@@ -401,20 +387,6 @@ TEST_F(MessageBoxTest, NameLengthIsAtLeastOne) {
   }
 }
 
-// PNG of the captured frame through cairo.
-bool WritePng(const std::vector<uint32_t>& argb, int w, int h, const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < h; ++y) std::memcpy(data + y * stride, &argb[size_t(y) * w], size_t(w) * 4);
-  cairo_surface_mark_dirty(surface);
-  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
-}
-
 // A question over a dimmed scene, saved for a look.
 TEST_F(MessageBoxTest, ScreenshotOverDimmedScene) {
   // The scene: a light floor with two coloured beds.
@@ -441,12 +413,7 @@ TEST_F(MessageBoxTest, ScreenshotOverDimmedScene) {
   EXPECT_TRUE(NearColour(Pixel(100, 100), 0x1A4059, 3));
   EXPECT_GT(int(Pixel(400, 170) >> 16), 0xE0);
 
-  const std::string png = MakeTestFolder("messagebox_shot") + "/messagebox.png";
-  ASSERT_TRUE(WritePng(hge_->Test_GetFrame(), kW, kH, png));
-  std::error_code error;
-  std::filesystem::copy_file(png, "/tmp/messagebox.png",
-                             std::filesystem::copy_options::overwrite_existing, error);
-  EXPECT_FALSE(error) << error.message();
+  ASSERT_TRUE(SaveFramePng(hge_->Test_GetFrame(), kW, kH, "messagebox.png"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "SoundsMusic.h"
-#include "TestFolders.h"
 #include "audio/kaMusicPlayer.h"
 #include "audio/kaSound.h"
 #include "kaEngine.h"
@@ -22,15 +21,8 @@ const wchar_t* kWorkshop = L"Media\\Audio\\workshop.ogg";
 class MusicTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The pack, with the pieces the pack builder makes.
     ASSERT_NE(GetEngine(), nullptr);
-    // The pieces the pack builder makes, in a Media folder of this test.
-    const std::string folder = MakeTestFolder("music_media");
-    for (const Sound& piece : MusicSounds()) {
-      std::vector<uint8_t> ogg;
-      ASSERT_TRUE(EncodeSoundOgg(piece, ogg)) << piece.name;
-      ASSERT_TRUE(WriteTestFile(folder + "/" + piece.name, std::string(ogg.begin(), ogg.end())));
-    }
-    GetEngine()->Test_SetBaseFolder(folder);
     sound_ = GetSound();
     ASSERT_TRUE(sound_->Init());
     sound_->SetMusicVolume(0.8f);

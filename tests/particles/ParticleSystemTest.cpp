@@ -28,8 +28,6 @@ hgeParticleSystemInfo StillInfo(uint32_t colour = 0xFFFF0000u) {
   return info;
 }
 
-std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
-
 TEST(PsiRecord, RoundTripAndRefusals) {
   hgeParticleSystemInfo info = StillInfo();
   info.direction = 1.25f;
@@ -73,7 +71,7 @@ TEST(PsiRecord, RoundTripAndRefusals) {
 
 TEST(PsiRecord, PackFilesAreReadable) {
   int psi = 0;
-  for (const ParticleFile& file : ParticleFiles()) {
+  for (const PackFile& file : ParticleFiles()) {
     if (file.name.size() < 4 || file.name.compare(file.name.size() - 4, 4, ".psi") != 0) continue;
     hgeParticleSystemInfo info;
     EXPECT_TRUE(hgeParticleSystem::ParseInfo(file.data.data(), file.data.size(), info))
@@ -119,7 +117,7 @@ TEST_F(ParticlesFixture, MissingOrBrokenFileGivesAnInertSystemAndOneLogLine) {
   for (const wchar_t* name : {L"Media\\Tests\\nothere.psi", L"Media\\Tests\\short.psi"}) {
     SCOPED_TRACE(testing::Message() << name);
     const std::wstring leaf = std::wstring(name).substr(12);
-    const int before = LogLinesWith(leaf);
+    const int before = LogLinesWith(hge_, leaf);
     kaParticles fx(nullptr, 10, 10, name, 0, 0, 8, 8, BLEND_ALPHA);
     fx.SetActive(true);
     fx.GetParticleSystem()->Fire();
@@ -127,7 +125,7 @@ TEST_F(ParticlesFixture, MissingOrBrokenFileGivesAnInertSystemAndOneLogLine) {
     fx.Render();
     EXPECT_TRUE(fx.GetParticleSystem()->IsInert());
     EXPECT_EQ(fx.GetParticleSystem()->GetParticlesAlive(), 0u);
-    EXPECT_EQ(LogLinesWith(leaf) - before, 1);
+    EXPECT_EQ(LogLinesWith(hge_, leaf) - before, 1);
   }
 }
 

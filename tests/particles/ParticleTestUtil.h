@@ -1,5 +1,5 @@
-// A Media folder of test particle files, log line counting, and a headless
-// window for pixel checks.
+// A Media folder of test particle files and a headless window for pixel
+// checks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,20 +10,10 @@
 
 #include "HeadlessWindow.h"
 #include "TestFolders.h"
+#include "TestLog.h"
 #include "kaEngine.h"
 
 namespace particles {
-
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
-
-// Log lines that mention the text.
-inline int LogLinesWith(const std::wstring& text) {
-  int n = 0;
-  for (const std::wstring& line : GetEngine()->Test_GetLog())
-    n += line.find(text) != std::wstring::npos;
-  return n;
-}
 
 // A fresh Media folder for the test's files, seen by the resource loader,
 // and repeatable random numbers.
@@ -61,10 +51,9 @@ class WindowFixture : public HeadlessWindow {
   // Lit (not black) pixels inside and outside the square of half-size r about (x, y).
   void CountLit(int x, int y, int r, int* inside, int* outside) const {
     *inside = *outside = 0;
-    const auto& frame = hge_->Test_GetFrame();
-    for (int j = 0; j < kScreenH; ++j) {
-      for (int i = 0; i < kScreenW; ++i) {
-        if ((frame[size_t(j) * kScreenW + size_t(i)] & 0xFFFFFFu) == 0) continue;
+    for (int j = 0; j < kH; ++j) {
+      for (int i = 0; i < kW; ++i) {
+        if (Pixel(i, j) == 0) continue;
         const bool in = i >= x - r && i <= x + r && j >= y - r && j <= y + r;
         ++*(in ? inside : outside);
       }

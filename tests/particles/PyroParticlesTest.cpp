@@ -142,7 +142,7 @@ TEST(EffectFormat, PackFilesHoldTheNamedEmitters) {
       {"Media/Particles/CongratsSuperRight.pyro", {"Emitter"}},
   };
   size_t found = 0;
-  for (const ParticleFile& file : ParticleFiles()) {
+  for (const PackFile& file : ParticleFiles()) {
     auto it = expected.find(file.name);
     if (it == expected.end()) continue;
     ++found;
@@ -280,7 +280,7 @@ TEST_F(PyroFixture, FiringTwiceGivesIndependentEmittersAndMovingMovesThemAll) {
 }
 
 TEST_F(PyroFixture, LoadingASecondFileReleasesTheFirstFilesEmittersFirst) {
-  const int before = LogLinesWith(L"still placed");
+  const int before = LogLinesWith(hge_, L"still placed");
   kaPyroParticles fx(kTest);
   ASSERT_TRUE(fx.FireAt(L"Still", 0, 0, 0, 0, 0));
   ASSERT_TRUE(fx.FireAt(L"Short", 0, 0, 0, 0, 0));
@@ -291,18 +291,18 @@ TEST_F(PyroFixture, LoadingASecondFileReleasesTheFirstFilesEmittersFirst) {
   ASSERT_TRUE(fx.FireAt(L"Other", 0, 0, 0, 0, 0));
   fx.Update(0.1f);
   EXPECT_GT(fx.GetEmitters()[0].emitter->GetParticleCount(), 0u);
-  EXPECT_EQ(LogLinesWith(L"still placed"), before);
+  EXPECT_EQ(LogLinesWith(hge_, L"still placed"), before);
 }
 
 TEST_F(PyroFixture, DestroyingWithLiveEmittersReleasesThemBeforeTheFile) {
-  const int before = LogLinesWith(L"still placed") + LogLinesWith(L"files loaded");
+  const int before = LogLinesWith(hge_, L"still placed") + LogLinesWith(hge_, L"files loaded");
   {
     kaPyroParticles fx(kTest);
     ASSERT_TRUE(fx.FireAt(L"Still", 0, 0, 0, 0, 0));
     ASSERT_TRUE(fx.FireAt(L"Square", 3, 3, 0, 0, 0));
     fx.Update(0.3f);
   }
-  EXPECT_EQ(LogLinesWith(L"still placed") + LogLinesWith(L"files loaded"), before);
+  EXPECT_EQ(LogLinesWith(hge_, L"still placed") + LogLinesWith(hge_, L"files loaded"), before);
 }
 
 TEST_F(PyroFixture, LibraryLifetimeCounts) {
@@ -331,13 +331,13 @@ TEST_F(PyroFixture, MissingOrBrokenFileLeavesNoFileAndOneLogLine) {
   for (const wchar_t* name : {L"Media\\Tests\\absent.pyro", L"Media\\Tests\\broken.pyro"}) {
     SCOPED_TRACE(testing::Message() << name);
     const std::wstring leaf = std::wstring(name).substr(12);
-    const int before = LogLinesWith(leaf);
+    const int before = LogLinesWith(hge_, leaf);
     kaPyroParticles fx(name);
     EXPECT_FALSE(fx.HasFile());
     EXPECT_FALSE(fx.FireAt(L"a", 0, 0, 0, 0, 0));
     fx.Update(0.1f);
     fx.Render();
-    EXPECT_EQ(LogLinesWith(leaf) - before, 1);
+    EXPECT_EQ(LogLinesWith(hge_, leaf) - before, 1);
   }
 }
 

@@ -1,10 +1,9 @@
-// A few patients of different kinds drawn headless into /tmp/patients.png,
-// to look at.
+// A few patients of different kinds drawn headless and saved as a PNG, to
+// look at.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include "PatientTestUtil.h"
+#include "TestPictures.h"
 #include "patients/kaHealthIndicator.h"
 
 namespace {
@@ -48,13 +47,7 @@ TEST_F(PatientPictureTest, DrawsAFewPatientsOfDifferentKinds) {
   // The row of hearts shrinks with health.
   EXPECT_LT(b->GetHearts()->GetFill(), a->GetHearts()->GetFill());
 
-  const std::vector<uint32_t>& frame = hge_->Test_GetFrame();
-  std::vector<uint32_t> pixels(frame.begin(), frame.end());
-  for (uint32_t& p : pixels) p |= 0xFF000000u;
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, kW, kH, kW * 4);
-  EXPECT_EQ(cairo_surface_write_to_png(surface, "/tmp/patients.png"), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(surface);
+  EXPECT_TRUE(SaveFramePng(hge_->Test_GetFrame(), kW, kH, "patients.png"));
 }
 
 }  // namespace

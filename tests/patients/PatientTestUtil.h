@@ -161,7 +161,7 @@ class PatientFixture : public HeadlessWindow {
     for (const Picture& picture : pictures) {
       std::vector<uint8_t> dds;
       ASSERT_TRUE(RenderPictureDds(picture, dds)) << picture.name;
-      ASSERT_TRUE(WriteTestFile(folder_ + "/" + picture.name, std::string(dds.begin(), dds.end())));
+      ASSERT_TRUE(WriteTestFile(folder_ + "/" + picture.name, Bytes(dds)));
     }
     hge_->Test_SetBaseFolder(folder_);
     kaAnimationTable* table = GetAnimationTable();

@@ -53,8 +53,6 @@ std::string RandomBytes(size_t count, unsigned seed) {
   return out;
 }
 
-std::string AsString(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
-
 const std::string kPassword = "k3jd9x0qm2v7p5t1z8w4n6b0c3r5y7a";
 
 // Several sizes, compressed and stored, one larger than a read chunk.
@@ -78,7 +76,7 @@ TEST(ResourcePack, RightPasswordReadsEveryEntryAndIgnoresFolders) {
   std::vector<uint8_t> out;
   for (const Entry& e : entries) {
     ASSERT_TRUE(pack.Read(e.name, out)) << e.name;
-    EXPECT_EQ(AsString(out), e.data) << e.name;
+    EXPECT_EQ(Bytes(out), e.data) << e.name;
   }
   EXPECT_FALSE(pack.Read("Media/Fonts", out));
   EXPECT_FALSE(pack.Read("Media/Fonts/", out));
@@ -135,7 +133,7 @@ TEST(ResourcePack, UnencryptedArchive) {
     std::vector<uint8_t> out;
     for (const Entry& e : entries) {
       ASSERT_TRUE(pack.Read(e.name, out)) << e.name;
-      EXPECT_EQ(AsString(out), e.data);
+      EXPECT_EQ(Bytes(out), e.data);
     }
   }
 }
@@ -170,9 +168,9 @@ TEST(ResourcePack, ArchiveMadeByZipCommand) {
   ASSERT_TRUE(pack.Open(folder + "/cmd.zip", "pw"));
   std::vector<uint8_t> out;
   ASSERT_TRUE(pack.Read("Media\\Fonts\\X.fnt", out));
-  EXPECT_EQ(AsString(out), "font data");
+  EXPECT_EQ(Bytes(out), "font data");
   ASSERT_TRUE(pack.Read("media/data/stage 1.xml", out));
-  EXPECT_EQ(AsString(out), "<stage/>");
+  EXPECT_EQ(Bytes(out), "<stage/>");
   EXPECT_FALSE(pack.Read("Media/Fonts", out));  // zip stores the folders too
 
   ResourcePack wrong;
@@ -199,7 +197,7 @@ TEST(ResourcePack, NamesMatchWithBackslashesAndAnyCase) {
   std::vector<uint8_t> out;
   for (const auto& [name, data] : found) {
     ASSERT_TRUE(pack.Read(name, out)) << name;
-    EXPECT_EQ(AsString(out), data) << name;
+    EXPECT_EQ(Bytes(out), data) << name;
   }
   for (const char* name : {"media/fonts/y.fnt", "media/fonts/x.fnt.bak", "",
                            "media/data/../fonts/x.fnt", "..\\media\\fonts\\x.fnt",
@@ -245,11 +243,11 @@ TEST(ResourcePack, ReadFolderResourceMatchesCaseBlind) {
 
   std::vector<uint8_t> out;
   ASSERT_TRUE(ReadFolderResource(base, "media/fonts/x.fnt", out));
-  EXPECT_EQ(AsString(out), "mixed");
+  EXPECT_EQ(Bytes(out), "mixed");
   ASSERT_TRUE(ReadFolderResource(base, "media/data/tuning.xml", out));
-  EXPECT_EQ(AsString(out), "tuning");
+  EXPECT_EQ(Bytes(out), "tuning");
   ASSERT_TRUE(ReadFolderResource(base, "media/data/file.txt", out));
-  EXPECT_EQ(AsString(out), "exact");
+  EXPECT_EQ(Bytes(out), "exact");
   ASSERT_TRUE(ReadFolderResource(base, "media/empty.txt", out));
   EXPECT_TRUE(out.empty());
 

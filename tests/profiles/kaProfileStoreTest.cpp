@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestFolders.h"
+#include "TestLog.h"
 #include "UserFolders.h"
 #include "Utf8.h"
 #include "data/kaProfileStore.h"
@@ -43,12 +44,6 @@ class kaProfileStoreTest : public ::testing::Test {
   }
   std::string UserFile() const {
     return std::filesystem::exists(path) ? ReadTestFile(path) : std::string("(none)");
-  }
-  bool LogMentions(const std::wstring& part) const {
-    for (const std::wstring& line : GetEngine()->Test_GetLog()) {
-      if (line.find(part) != std::wstring::npos) return true;
-    }
-    return false;
   }
 
   std::string folder;
@@ -260,7 +255,7 @@ TEST_F(kaProfileStoreTest, AnUnreadableFileIsKeptAsideAndThePacksCopyUsed) {
     EXPECT_EQ(Text(store->GetCommonValue(L"Fullscreen")), L"1") << "the pack's copy";
     EXPECT_EQ(ReadTestFile(path + ".bad"), contents) << "kept whole";
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(LogMentions(Utf8ToWide(path + ".bad")));
+    EXPECT_GT(LogLinesWith(GetEngine(), Utf8ToWide(path + ".bad")), 0);
     ASSERT_TRUE(store->Save());
     EXPECT_EQ(ReadTestFile(path + ".bad"), contents) << "a save leaves it alone";
     store->DisableSaving();
@@ -284,7 +279,7 @@ TEST_F(kaProfileStoreTest, AFailedSaveIsReportedAndLogged) {
   ASSERT_TRUE(store->CreateProfile(L"Ann"));
   std::filesystem::create_directories(path);  // a folder stands where the file goes
   EXPECT_FALSE(store->Save());
-  EXPECT_TRUE(LogMentions(Utf8ToWide(path)));
+  EXPECT_GT(LogLinesWith(GetEngine(), Utf8ToWide(path)), 0);
   store->DisableSaving();
 }
 

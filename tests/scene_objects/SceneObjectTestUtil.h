@@ -5,20 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "DdsWriter.h"
 #include "HeadlessWindow.h"
 #include "TestFolders.h"
+#include "TestPictures.h"
 #include "kaEngine.h"
 
 namespace sceneobjects {
-
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
 
 // Opaque colours and two special pixels of the 4 x 2 test picture.
 constexpr uint32_t kRed = 0xFFFF0000u;
@@ -52,35 +47,17 @@ inline std::vector<uint32_t> Sheet8x4() {
   return pixels;
 }
 
-// Screen colour (no alpha) of an ARGB source blended over black.
-inline uint32_t OverBlack(uint32_t argb) {
-  const uint32_t a = argb >> 24;
-  uint32_t out = 0;
-  for (int shift : {0, 8, 16}) out |= (((argb >> shift) & 0xFF) * a / 255) << shift;
-  return out;
-}
-
-inline ::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
-  return NearColour(actual, expected, 3);
-}
-
 // The headless window with a Media folder of small known pictures.
 class SceneFixture : public HeadlessWindow {
  protected:
   void SetUp() override {
     HeadlessWindow::SetUp();
     folder_ = MakeTestFolder("scene_objects_media");
-    ASSERT_TRUE(WritePicture("Media/Tests/sprite4x2.dds", Picture4x2(), 4, 2));
-    ASSERT_TRUE(WritePicture("Media/Tests/sheet8x4.dds", Sheet8x4(), 8, 4));
-    ASSERT_TRUE(WritePicture("Media/Tests/sheet256x64.dds",
-                             std::vector<uint32_t>(256 * 64, 0xFFFFFFFFu), 256, 64));
+    ASSERT_TRUE(WriteTestPicture(folder_ + "/Media/Tests/sprite4x2.dds", Picture4x2(), 4, 2));
+    ASSERT_TRUE(WriteTestPicture(folder_ + "/Media/Tests/sheet8x4.dds", Sheet8x4(), 8, 4));
+    ASSERT_TRUE(WriteTestPicture(folder_ + "/Media/Tests/sheet256x64.dds",
+                                 std::vector<uint32_t>(256 * 64, 0xFFFFFFFFu), 256, 64));
     hge_->Test_SetBaseFolder(folder_);
-  }
-
-  bool WritePicture(const std::string& name, const std::vector<uint32_t>& argb, int w, int h) {
-    std::vector<uint8_t> bytes;
-    if (!WriteDds(argb, w, h, DdsFormat::A8R8G8B8, bytes)) return false;
-    return WriteTestFile(folder_ + "/" + name, std::string(bytes.begin(), bytes.end()));
   }
 
   std::string folder_;

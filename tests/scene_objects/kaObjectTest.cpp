@@ -97,7 +97,7 @@ TEST_F(ObjectTest, AlphaIsClampedIntoTheColourByte) {
   EXPECT_EQ(object.GetAlpha(), 2.0f);  // stored as given
 
   // The dimming overlay: black at 0.7 over the screen from (0, 0).
-  kaObject dim(0, 0, float(kScreenW), float(kScreenH));
+  kaObject dim(0, 0, float(kW), float(kH));
   dim.GetSprite()->SetColor(0);
   dim.SetAlpha(0.7f);
   EXPECT_EQ(dim.GetSprite()->GetColor(), 0xB2000000u);

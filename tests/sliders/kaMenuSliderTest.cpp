@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "DdsWriter.h"
 #include "HeadlessWindow.h"
 #include "PicturesSliders.h"
 #include "TestFolders.h"
+#include "TestPictures.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
 #include "hgeGUI.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kScreenW = 800;
 constexpr float kDt = 0.02f;
 // A slider at (400, 300) on its 288 x 40 back: the back's corner is
 // (256, 280), the track runs from x 463 to 525, the zone from 425.5 to 562.5.
@@ -60,17 +59,11 @@ class SliderTest : public HeadlessWindow {
     hge_->System_SetStateFunc(hgeState::RenderFunc, OnRender);
     hge_->Test_SetFixedDelta(kDt);
 
+    // The slider pictures come from the pack; the item picture, which the
+    // pack lacks, from a folder of this test.
     const std::string folder = MakeTestFolder("slider_media");
-    for (const Picture& picture : SliderPictures()) {
-      std::vector<uint8_t> dds;
-      ASSERT_TRUE(RenderPictureDds(picture, dds)) << picture.name;
-      ASSERT_TRUE(WriteTestFile(folder + "/" + picture.name, std::string(dds.begin(), dds.end())));
-    }
-    std::vector<uint8_t> plain;
-    ASSERT_TRUE(WriteDds(std::vector<uint32_t>(200 * 40, kPlainColour), 200, 40,
-                         DdsFormat::A8R8G8B8, plain));
-    ASSERT_TRUE(WriteTestFile(folder + "/Media/Textures/test/plain.dds",
-                              std::string(plain.begin(), plain.end())));
+    ASSERT_TRUE(WriteTestPicture(folder + "/Media/Textures/test/plain.dds",
+                                 std::vector<uint32_t>(200 * 40, kPlainColour), 200, 40));
     hge_->Test_SetBaseFolder(folder);
 
     gui_ = std::make_unique<hgeGUI>();
@@ -122,10 +115,6 @@ class SliderTest : public HeadlessWindow {
     EXPECT_TRUE(hge_->Test_RunFrame());
     return gReported.empty() ? -1 : gReported.back();
   }
-  uint32_t Screen(int x, int y) const {
-    return hge_->Test_GetFrame()[size_t(y) * kScreenW + size_t(x)] & 0xFFFFFFu;
-  }
-
   std::unique_ptr<hgeGUI> gui_;
 };
 
@@ -234,15 +223,15 @@ TEST_F(SliderTest, KnobSitsAtTheValuePlaceAndFollowsTheOffset) {
   ASSERT_EQ(face >> 24, 0xFFu);
 
   At(0, 0);
-  EXPECT_NEAR(int(Screen(int(kTrackLeft) - 6, int(kY)) & 0xFF), int(face & 0xFF), 3);
-  EXPECT_NEAR(int(Screen(int(kTrackLeft) - 6, int(kY)) >> 16), int((face >> 16) & 0xFF), 3);
+  EXPECT_NEAR(int(Pixel(int(kTrackLeft) - 6, int(kY)) & 0xFF), int(face & 0xFF), 3);
+  EXPECT_NEAR(int(Pixel(int(kTrackLeft) - 6, int(kY)) >> 16), int((face >> 16) & 0xFF), 3);
 
   slider->SetValue(1.0f);
   ASSERT_TRUE(hge_->Gfx_BeginScene());
   hge_->Gfx_Clear(0xFF000000u);
   slider->RenderAt(10, 20);
   hge_->Gfx_EndScene();
-  const uint32_t moved = Screen(int(kTrackLeft + kTrackWidth) + 10 - 6, int(kY) + 20);
+  const uint32_t moved = Pixel(int(kTrackLeft + kTrackWidth) + 10 - 6, int(kY) + 20);
   EXPECT_NEAR(int(moved & 0xFF), int(face & 0xFF), 3);
   EXPECT_NEAR(int(moved >> 16), int((face >> 16) & 0xFF), 3);
   // The offset draw leaves the slider where it was.
@@ -309,8 +298,8 @@ TEST_F(SliderTest, SelectedImageItemDrawsOverlayAndText) {
   const uint32_t overlayPixel = overlay[12 * 200 + 20] & 0xFFFFFFu;  // (20, 12)
 
   At(0, 0);
-  EXPECT_EQ(Screen(320, 190), kPlainColour & 0xFFFFFFu);
-  EXPECT_EQ(Screen(320, 179), 0u);  // above the image
+  EXPECT_EQ(Pixel(320, 190), kPlainColour & 0xFFFFFFu);
+  EXPECT_EQ(Pixel(320, 179), 0u);  // above the image
   EXPECT_FALSE(hge_->System_GetStateBool(hgeState::TextureFilter));
 
   item->SetSelected(true);
@@ -318,10 +307,10 @@ TEST_F(SliderTest, SelectedImageItemDrawsOverlayAndText) {
   const std::vector<uint32_t> withText = hge_->Test_GetFrame();
   // The overlay starts at the image's left edge, at its vertical middle, and
   // the image is not drawn.
-  EXPECT_NEAR(int(Screen(320, 190) & 0xFF), int(overlayPixel & 0xFF), 3);
-  EXPECT_NEAR(int(Screen(320, 190) >> 8 & 0xFF), int(overlayPixel >> 8 & 0xFF), 3);
-  EXPECT_EQ(Screen(299, 190), 0u);
-  EXPECT_NE(Screen(320, 179), 0u);  // the overlay is 4 pixels taller
+  EXPECT_NEAR(int(Pixel(320, 190) & 0xFF), int(overlayPixel & 0xFF), 3);
+  EXPECT_NEAR(int(Pixel(320, 190) >> 8 & 0xFF), int(overlayPixel >> 8 & 0xFF), 3);
+  EXPECT_EQ(Pixel(299, 190), 0u);
+  EXPECT_NE(Pixel(320, 179), 0u);  // the overlay is 4 pixels taller
   EXPECT_FALSE(hge_->System_GetStateBool(hgeState::TextureFilter));  // restored
 
   item->SetText(nullptr);
@@ -329,8 +318,7 @@ TEST_F(SliderTest, SelectedImageItemDrawsOverlayAndText) {
   const std::vector<uint32_t>& noText = hge_->Test_GetFrame();
   int textPixels = 0;
   for (size_t y = 180; y < 220; ++y) {
-    for (size_t x = 360; x < 440; ++x)
-      textPixels += withText[y * kScreenW + x] != noText[y * kScreenW + x];
+    for (size_t x = 360; x < 440; ++x) textPixels += withText[y * kW + x] != noText[y * kW + x];
   }
   EXPECT_GT(textPixels, 30);
 

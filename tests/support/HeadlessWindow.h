@@ -11,10 +11,12 @@
 #include "hge.h"
 
 class HeadlessWindow : public ::testing::Test {
- protected:
+ public:
+  // The window's size: the engine's default.
   static constexpr int kW = 800;
   static constexpr int kH = 600;
 
+ protected:
   void SetUp() override {
     hge_ = hgeCreate(HGE_VERSION);
     ASSERT_NE(hge_, nullptr);
@@ -64,4 +66,17 @@ inline ::testing::AssertionResult NearColour(uint32_t actual, uint32_t expected,
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+// Within 3 per channel: the rounding of blended and scaled drawing.
+inline ::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
+  return NearColour(actual, expected, 3);
+}
+
+// Screen colour (no alpha) of an ARGB source blended over black.
+inline uint32_t OverBlack(uint32_t argb) {
+  const uint32_t a = argb >> 24;
+  uint32_t out = 0;
+  for (int shift : {0, 8, 16}) out |= (((argb >> shift) & 0xFF) * a / 255) << shift;
+  return out;
 }

@@ -37,6 +37,10 @@ std::string ReadTestFile(const std::string& path) {
   return s.str();
 }
 
+std::string Bytes(const std::vector<uint8_t>& data) {
+  return std::string(data.begin(), data.end());
+}
+
 int RunCommand(const std::string& command) {
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -2,7 +2,9 @@
 // removed at exit, and the source and build trees.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The temporary folder of this process (made by the test main).
 const std::string& TestTempFolder();
@@ -11,6 +13,8 @@ std::string MakeTestFolder(const std::string& name);
 // Writes a file whole (parents made); false on failure.
 bool WriteTestFile(const std::string& path, const std::string& contents);
 std::string ReadTestFile(const std::string& path);
+// Bytes as a string, as WriteTestFile takes and ReadTestFile gives them.
+std::string Bytes(const std::vector<uint8_t>& data);
 // Runs a shell command; its exit status.
 int RunCommand(const std::string& command);
 std::string SourceDir();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "HeadlessWindow.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
 #include "data/kaGlobals.h"
@@ -26,14 +27,17 @@ constexpr int kShift = 16;
 // Caret phases in binary fractions, so the timer sums are exact.
 constexpr float kOnTime = 0.5f, kOffTime = 0.375f, kDt = 0.125f;
 
+// The caret phases above as the game's tuning.
+void SetCaretGlobals() {
+  static const char kXml[] =
+      "<Globals><kaTextInputBox><CarretOnTime>0.5</CarretOnTime>"
+      "<CarretOffTime>0.375</CarretOffTime></kaTextInputBox></Globals>";
+  SetGlobalsForTest(std::make_unique<kaGlobals>(kXml, std::strlen(kXml)));
+}
+
 class TextInputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static const char kXml[] =
-        "<Globals><kaTextInputBox><CarretOnTime>0.5</CarretOnTime>"
-        "<CarretOffTime>0.375</CarretOffTime></kaTextInputBox></Globals>";
-    SetGlobalsForTest(std::make_unique<kaGlobals>(kXml, std::strlen(kXml)));
-  }
+  void SetUp() override { SetCaretGlobals(); }
   void TearDown() override { DeleteDeadKeyTable(); }
 
   // A typed character; the key code of a letter is its capital, as the
@@ -167,26 +171,24 @@ TEST_F(TextInputTest, CaretBlinksWithItsTuningTimes) {
   EXPECT_TRUE(box.IsCaretVisible());
 }
 
-class PollingTest : public TextInputTest {
+class PollingTest : public HeadlessWindow {
  protected:
   void SetUp() override {
-    TextInputTest::SetUp();
-    hge_ = GetEngine();
-    ASSERT_NE(hge_, nullptr);
-    hge_->System_SetStateBool(hgeState::Windowed, true);
+    SetCaretGlobals();
+    ASSERT_NE(GetEngine(), nullptr);  // the pack, for its fonts
+    HeadlessWindow::SetUp();
     hge_->System_SetStateFunc(hgeState::FrameFunc, [] {
       if (sBox) sBox->Update(GetEngine()->Timer_GetDelta());
       return false;
     });
-    ASSERT_TRUE(hge_->System_Initiate());
     hge_->Test_SetFixedDelta(kDt);
   }
   void TearDown() override {
     sBox = nullptr;
     DeleteFontCache();
     DeleteTextureManager();
-    hge_->System_Shutdown();
-    TextInputTest::TearDown();
+    HeadlessWindow::TearDown();
+    DeleteDeadKeyTable();
   }
   void Key(int key, int chr) {
     hge_->Test_InjectKey(key, chr, true);
@@ -196,7 +198,6 @@ class PollingTest : public TextInputTest {
   }
 
   static inline kaTextInputBox* sBox = nullptr;
-  HGE* hge_ = nullptr;
 };
 
 TEST_F(PollingTest, ReadsTheKeyboardAndRaisesDoneOnEnter) {
@@ -219,8 +220,6 @@ TEST_F(PollingTest, ReadsTheKeyboardAndRaisesDoneOnEnter) {
 }
 
 TEST_F(PollingTest, CaretIsDrawnOnlyWhenFocusedOrPolling) {
-  hge_->System_SetStateBool(hgeState::TextureFilter, false);
-  hge_->Test_CaptureFrames(true);
   kaFont* font = GetFontCache()->GetFont(L"Media\\fonts\\20_blue.fnt", 0xFFFFFFFFu);
   ASSERT_FALSE(font->IsEmpty());
   kaTextInputBox box(12, 400, 300, nullptr, font);
@@ -228,13 +227,8 @@ TEST_F(PollingTest, CaretIsDrawnOnlyWhenFocusedOrPolling) {
   box.Update(kDt);
   ASSERT_TRUE(box.IsCaretVisible());
   auto lit = [&] {
-    EXPECT_TRUE(hge_->Gfx_BeginScene());
-    hge_->Gfx_Clear(0xFF000000u);
-    box.Render();
-    hge_->Gfx_EndScene();
-    int count = 0;
-    for (uint32_t p : hge_->Test_GetFrame()) count += (p & 0xFFFFFFu) != 0;
-    return count;
+    Frame([&] { box.Render(); });
+    return LitPixels();
   };
   const int textOnly = lit();
   EXPECT_GT(textOnly, 0);

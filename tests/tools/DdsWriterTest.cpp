@@ -107,7 +107,7 @@ TEST(DdsWriter, ReadableByImageMagick) {
     std::vector<uint8_t> dds;
     ASSERT_TRUE(WriteDds(argb, w, h, format, dds));
     const std::string in = folder + "/picture.dds", out = folder + "/picture.rgba";
-    ASSERT_TRUE(WriteTestFile(in, std::string(dds.begin(), dds.end())));
+    ASSERT_TRUE(WriteTestFile(in, Bytes(dds)));
     ASSERT_EQ(RunCommand("convert '" + in + "' -depth 8 'rgba:" + out + "' 2>/dev/null"), 0);
     const std::string raw = ReadTestFile(out);
     ASSERT_EQ(raw.size(), argb.size() * 4);

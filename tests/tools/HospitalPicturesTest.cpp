@@ -1,6 +1,5 @@
 // The hospital sheets drawn by the pack builder, and a look at real patients
 // from the built pack.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "HeadlessWindow.h"
 #include "PicturesHospital.h"
+#include "TestPictures.h"
 #include "assets/kaAnimationTable.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
@@ -122,7 +122,7 @@ class PackPatients : public HeadlessWindow {
 };
 
 // Real patients of several kinds from the built pack, side by side in one
-// frame, written to /tmp/pack-patients.png for a look by eye.
+// frame, saved as a PNG for a look by eye.
 TEST_F(PackPatients, RealPatientsRenderFromThePack) {
   ASSERT_TRUE(GetAnimationTable()->Load());
   kaPatientFactory* factory = GetPatientFactory();
@@ -149,12 +149,7 @@ TEST_F(PackPatients, RealPatientsRenderFromThePack) {
   });
   EXPECT_GT(LitPixels(), 500);
 
-  std::vector<uint32_t> pixels = hge_->Test_GetFrame();
-  for (uint32_t& p : pixels) p |= 0xFF000000u;
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, kW, kH, kW * 4);
-  EXPECT_EQ(cairo_surface_write_to_png(surface, "/tmp/pack-patients.png"), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(surface);
+  EXPECT_TRUE(SaveFramePng(hge_->Test_GetFrame(), kW, kH, "pack-patients.png"));
 }
 
 }  // namespace

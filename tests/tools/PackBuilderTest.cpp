@@ -137,11 +137,11 @@ TEST(PackBuilder, EntriesAreNamedSortedStampedAndEncrypted) {
                                        "Media/globals.xml"};
   for (const Picture& picture : RegisteredPictures()) expected.push_back(picture.name);
   for (const Sound& sound : RegisteredSounds()) expected.push_back(sound.name);
-  std::vector<FontPackFile> fonts;
+  std::vector<PackFile> fonts;
   std::string fontError;
   ASSERT_TRUE(RasteriseFonts(fonts, fontError)) << fontError;
-  for (const FontPackFile& font : fonts) expected.push_back(font.name);
-  for (const ParticleFile& particles : ParticleFiles()) expected.push_back(particles.name);
+  for (const PackFile& font : fonts) expected.push_back(font.name);
+  for (const PackFile& particles : ParticleFiles()) expected.push_back(particles.name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
   ASSERT_EQ(two.size(), one.size());
@@ -158,12 +158,11 @@ TEST(PackBuilder, EntriesAreNamedSortedStampedAndEncrypted) {
 }
 
 TEST(PackBuilder, DrawnIconIsInThePack) {
-  const std::string source = MakeSource("icon-source", {{"globals.xml", "<Globals/>"}});
-  const std::string out = MakeTestFolder("icon-out") + "/media.zip";
-  std::string error;
-  ASSERT_TRUE(BuildPack(source, out, kPassword, error)) << error;
+  // The build's pack: no media file can stand in for a drawn picture, as the
+  // names would clash.
+  const std::string password = ReadTestFile(BinaryDir() + "/generated/pack-password.txt");
   ResourcePack pack;
-  ASSERT_TRUE(pack.Open(out, kPassword));
+  ASSERT_TRUE(pack.Open(BinaryDir() + "/media.zip", password));
   std::vector<uint8_t> data;
   ASSERT_TRUE(pack.Read("Media\\Textures\\icon.dds", data));
   DdsImage icon;

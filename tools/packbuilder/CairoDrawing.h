@@ -12,6 +12,12 @@ inline void SetRgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
                         (rgb & 0xff) / 255.0, alpha);
 }
 
+// An opaque gradient stop from 0xRRGGBB.
+inline void AddColourStop(cairo_pattern_t* pattern, double offset, uint32_t rgb) {
+  cairo_pattern_add_color_stop_rgb(pattern, offset, ((rgb >> 16) & 0xff) / 255.0,
+                                   ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0);
+}
+
 // A rectangle with corners of radius r, as a new sub-path.
 inline void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);

@@ -154,7 +154,7 @@ bool WriteFontFile(const FontFileData& font, std::vector<uint8_t>& out) {
   return true;
 }
 
-bool RasteriseFont(const FontFace& face, std::vector<FontPackFile>& files, std::string& error) {
+bool RasteriseFont(const FontFace& face, std::vector<PackFile>& files, std::string& error) {
   FreeTypeFace ft;
   if (FT_Init_FreeType(&ft.library) != 0) {
     error = "cannot start FreeType";
@@ -254,7 +254,7 @@ bool RasteriseFont(const FontFace& face, std::vector<FontPackFile>& files, std::
   const std::string folder = FolderOf(face.name);
   for (size_t i = 0; i < pages.size(); ++i) {
     const std::string pageName = stem + "_" + std::to_string(i) + ".dds";
-    FontPackFile file{folder + pageName, {}};
+    PackFile file{folder + pageName, {}};
     if (!WriteDds(pages[i], kPageSize, kPageSize, DdsFormat::A8R8G8B8, file.data)) {
       error = "cannot write " + file.name;
       return false;
@@ -262,7 +262,7 @@ bool RasteriseFont(const FontFace& face, std::vector<FontPackFile>& files, std::
     font.pages.push_back(pageName);
     files.push_back(std::move(file));
   }
-  FontPackFile fnt{face.name, {}};
+  PackFile fnt{face.name, {}};
   if (!WriteFontFile(font, fnt.data)) {
     error = "cannot write " + face.name;
     return false;
@@ -271,7 +271,7 @@ bool RasteriseFont(const FontFace& face, std::vector<FontPackFile>& files, std::
   return true;
 }
 
-bool RasteriseFonts(std::vector<FontPackFile>& files, std::string& error) {
+bool RasteriseFonts(std::vector<PackFile>& files, std::string& error) {
   for (const FontFace& face : RegisteredFonts()) {
     if (!RasteriseFont(face, files, error)) return false;
   }

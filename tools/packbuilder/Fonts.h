@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "PackFile.h"
+
 // One font the pack holds.
 struct FontFace {
   std::string name;  // the font file in the pack, e.g. "Media/fonts/20_pink.fnt"
@@ -39,16 +41,10 @@ struct FontFileData {
 // the page names differ in length, are empty, or there are over 255 of them.
 bool WriteFontFile(const FontFileData& font, std::vector<uint8_t>& out);
 
-// A file of the pack: name and contents.
-struct FontPackFile {
-  std::string name;
-  std::vector<uint8_t> data;
-};
-
 // Rasterises characters 32-126 and 160-255 (space first) onto as many
 // pages as they need; appends the font file and its pages to files. False
 // with error set when the outline font does not load.
-bool RasteriseFont(const FontFace& face, std::vector<FontPackFile>& files, std::string& error);
+bool RasteriseFont(const FontFace& face, std::vector<PackFile>& files, std::string& error);
 
 // Every registered font with its pages.
-bool RasteriseFonts(std::vector<FontPackFile>& files, std::string& error);
+bool RasteriseFonts(std::vector<PackFile>& files, std::string& error);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "PackFile.h"
 #include "Particles.h"
 #include "Pictures.h"
 #include "Sounds.h"
@@ -24,11 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kPasswordLength = 31;
-
-struct Entry {
-  std::string name;
-  std::vector<uint8_t> data;
-};
 
 bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out) {
   std::ifstream in(path, std::ios::binary);
@@ -48,7 +44,7 @@ std::string LookupKey(const std::string& name) {
   return key;
 }
 
-bool CollectMediaFiles(const std::string& sourceDir, std::vector<Entry>& entries,
+bool CollectMediaFiles(const std::string& sourceDir, std::vector<PackFile>& entries,
                        std::string& error) {
   const fs::path root = fs::path(sourceDir) / "Media";
   std::error_code ec;
@@ -60,7 +56,7 @@ bool CollectMediaFiles(const std::string& sourceDir, std::vector<Entry>& entries
   for (; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    Entry entry;
+    PackFile entry;
     entry.name = "Media/" + it->path().lexically_relative(root).generic_string();
     if (!ReadWholeFile(it->path(), entry.data)) {
       error = "cannot read " + it->path().string();
@@ -75,9 +71,9 @@ bool CollectMediaFiles(const std::string& sourceDir, std::vector<Entry>& entries
   return true;
 }
 
-bool DrawPictures(std::vector<Entry>& entries, std::string& error) {
+bool DrawPictures(std::vector<PackFile>& entries, std::string& error) {
   for (const Picture& picture : RegisteredPictures()) {
-    Entry entry;
+    PackFile entry;
     entry.name = picture.name;
     if (!RenderPictureDds(picture, entry.data)) {
       error = "cannot draw " + picture.name;
@@ -88,9 +84,9 @@ bool DrawPictures(std::vector<Entry>& entries, std::string& error) {
   return true;
 }
 
-bool EncodeSounds(std::vector<Entry>& entries, std::string& error) {
+bool EncodeSounds(std::vector<PackFile>& entries, std::string& error) {
   for (const Sound& sound : RegisteredSounds()) {
-    Entry entry;
+    PackFile entry;
     entry.name = sound.name;
     if (!EncodeSoundOgg(sound, entry.data)) {
       error = "cannot encode " + sound.name;
@@ -101,29 +97,41 @@ bool EncodeSounds(std::vector<Entry>& entries, std::string& error) {
   return true;
 }
 
-// The bitmap fonts and their page textures.
-bool AddFonts(std::vector<Entry>& entries, std::string& error) {
-  std::vector<FontPackFile> files;
-  if (!RasteriseFonts(files, error)) return false;
-  for (FontPackFile& file : files) entries.push_back({std::move(file.name), std::move(file.data)});
-  return true;
-}
-
-void AddParticleFiles(std::vector<Entry>& entries) {
-  for (ParticleFile& file : ParticleFiles()) entries.push_back({file.name, std::move(file.data)});
-}
-
-bool CheckNamesDistinct(const std::vector<Entry>& entries, std::string& error) {
+// Names in the order given; the first that agrees with an earlier one under
+// the lookup rule is reported with it.
+bool CheckNamesDistinct(const std::vector<const std::string*>& names, std::string& error) {
   std::map<std::string, const std::string*> seen;
-  for (const Entry& entry : entries) {
-    auto [it, added] = seen.emplace(LookupKey(entry.name), &entry.name);
+  for (const std::string* name : names) {
+    auto [it, added] = seen.emplace(LookupKey(*name), name);
     if (!added) {
-      error = "\"" + entry.name + "\" and \"" + *it->second +
+      error = "\"" + *name + "\" and \"" + *it->second +
               "\" differ only in case or slashes (a drawn picture may clash with a media file)";
       return false;
     }
   }
   return true;
+}
+
+bool CheckNamesDistinct(const std::vector<PackFile>& entries, std::string& error) {
+  std::vector<const std::string*> names;
+  for (const PackFile& entry : entries) names.push_back(&entry.name);
+  return CheckNamesDistinct(names, error);
+}
+
+// The media files' names against each other and the names of everything the
+// builder makes whose name is known before making it, in the order the entries
+// are gathered: a clash fails before the long work of drawing and encoding.
+// Font pages are named only once rasterised; the check of every entry at the
+// end covers them.
+bool CheckKnownNamesDistinct(const std::vector<PackFile>& mediaFiles,
+                             const std::vector<PackFile>& particleFiles, std::string& error) {
+  std::vector<const std::string*> names;
+  for (const PackFile& file : mediaFiles) names.push_back(&file.name);
+  for (const Picture& picture : RegisteredPictures()) names.push_back(&picture.name);
+  for (const Sound& sound : RegisteredSounds()) names.push_back(&sound.name);
+  for (const FontFace& face : RegisteredFonts()) names.push_back(&face.name);
+  for (const PackFile& file : particleFiles) names.push_back(&file.name);
+  return CheckNamesDistinct(names, error);
 }
 
 // Midnight of 1 January 2000 in local time: libzip stores DOS times made from
@@ -198,7 +206,7 @@ std::string ZipErrorText(int code) {
   return text;
 }
 
-bool WriteZip(const std::string& path, const std::vector<Entry>& entries,
+bool WriteZip(const std::string& path, const std::vector<PackFile>& entries,
               const std::string& password, std::string& error) {
   int code = 0;
   zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -207,7 +215,7 @@ bool WriteZip(const std::string& path, const std::vector<Entry>& entries,
     return false;
   }
   const time_t mtime = FixedEntryTime();
-  for (const Entry& entry : entries) {
+  for (const PackFile& entry : entries) {
     auto state = std::make_unique<FixedTimeSource>(FixedTimeSource{&entry.data, mtime});
     zip_source_t* source = zip_source_function(za, FixedTimeSourceCallback, state.get());
     if (source) state.release();  // freed by the source's ZIP_SOURCE_FREE
@@ -269,15 +277,18 @@ bool BuildPack(const std::string& sourceDir, const std::string& outputPath,
     error = "the pack password is not 31 lowercase letters and digits";
     return false;
   }
-  std::vector<Entry> entries;
+  std::vector<PackFile> entries;
   if (!CollectMediaFiles(sourceDir, entries, error)) return false;
+  std::vector<PackFile> particleFiles = ParticleFiles();
+  if (!CheckKnownNamesDistinct(entries, particleFiles, error)) return false;
   if (!DrawPictures(entries, error)) return false;
   if (!EncodeSounds(entries, error)) return false;
-  if (!AddFonts(entries, error)) return false;
-  AddParticleFiles(entries);
+  if (!RasteriseFonts(entries, error)) return false;
+  entries.insert(entries.end(), std::make_move_iterator(particleFiles.begin()),
+                 std::make_move_iterator(particleFiles.end()));
   if (!CheckNamesDistinct(entries, error)) return false;
   std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+            [](const PackFile& a, const PackFile& b) { return a.name < b.name; });
 
   const std::string temp = outputPath + ".tmp." + std::to_string(getpid());
   std::error_code ec;

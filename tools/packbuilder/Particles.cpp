@@ -409,8 +409,8 @@ colour FFFFE070 40FF8040
 
 }  // namespace
 
-std::vector<ParticleFile> ParticleFiles() {
-  std::vector<ParticleFile> files = {
+std::vector<PackFile> ParticleFiles() {
+  std::vector<PackFile> files = {
       {"Media/Particles/angry.psi", EncodePsiFile(Angry())},
       {"Media/Particles/happyhearts.psi", EncodePsiFile(HappyHearts())},
       {"Media/Particles/hudexplosion.psi", EncodePsiFile(HudExplosion())},

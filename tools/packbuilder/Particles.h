@@ -3,14 +3,9 @@
 // particle library's text format).
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
-struct ParticleFile {
-  std::string name;  // entry in the pack, e.g. "Media/Particles/rain.psi"
-  std::vector<uint8_t> data;
-};
+#include "PackFile.h"
 
 // Every .psi and .pyro file of the pack, in a fixed order.
-std::vector<ParticleFile> ParticleFiles();
+std::vector<PackFile> ParticleFiles();

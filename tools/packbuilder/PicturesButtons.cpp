@@ -40,10 +40,8 @@ void DrawFace(cairo_t* cr, double w, double h, const Face& f) {
   }
   RoundedRect(cr, 3, top, w - 6, faceH, r - 1);
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, top + faceH);
-  cairo_pattern_add_color_stop_rgb(fill, 0, ((f.top >> 16) & 0xff) / 255.0,
-                                   ((f.top >> 8) & 0xff) / 255.0, (f.top & 0xff) / 255.0);
-  cairo_pattern_add_color_stop_rgb(fill, 1, ((f.bottom >> 16) & 0xff) / 255.0,
-                                   ((f.bottom >> 8) & 0xff) / 255.0, (f.bottom & 0xff) / 255.0);
+  AddColourStop(fill, 0, f.top);
+  AddColourStop(fill, 1, f.bottom);
   cairo_set_source(cr, fill);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(fill);

@@ -13,10 +13,8 @@ namespace {
 void Panel(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t top,
            uint32_t bottom, uint32_t outline) {
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(gradient, 0, ((top >> 16) & 0xff) / 255.0,
-                                   ((top >> 8) & 0xff) / 255.0, (top & 0xff) / 255.0);
-  cairo_pattern_add_color_stop_rgb(gradient, 1, ((bottom >> 16) & 0xff) / 255.0,
-                                   ((bottom >> 8) & 0xff) / 255.0, (bottom & 0xff) / 255.0);
+  AddColourStop(gradient, 0, top);
+  AddColourStop(gradient, 1, bottom);
   RoundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, radius);
   cairo_set_source(cr, gradient);
   cairo_fill_preserve(cr);

@@ -3,6 +3,7 @@
 #include "SoundsHospital.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
+#include "WhiteNoise.h"
 
 #include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
@@ -59,10 +60,9 @@ void SynthTestSurround(std::vector<std::vector<float>>& s, int rate) {
 
 // A decaying burst of noise over a pitch; the pitch tells the variants apart.
 void SynthClick(std::vector<float>& out, int rate, double frequency) {
-  uint32_t noise = 0x2545F491u;
+  WhiteNoise noise{0x2545F491u};
   for (size_t i = 0; i < out.size(); ++i) {
-    noise = noise * 1664525u + 1013904223u;
-    const double white = double(noise >> 8) / double(1u << 24) * 2.0 - 1.0;
+    const double white = noise.Next();
     const double t = double(i) / rate;
     const double envelope = std::exp(-t * 40.0);
     out[i] = float(envelope * (0.3 * white + 0.5 * std::sin(kTwoPi * frequency * t)));

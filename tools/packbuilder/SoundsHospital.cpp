@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "WhiteNoise.h"
+
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -27,15 +29,6 @@ void Finish(std::vector<float>& s, double peak) {
   const size_t fade = std::min(s.size(), size_t(0.01 * kRate));
   for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
 }
-
-// A repeatable white noise source in -1..1.
-struct Noise {
-  uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return double(state >> 8) / double(1u << 24) * 2.0 - 1.0;
-  }
-};
 
 // A soft bell-like note: a few partials, a gentle attack and an exponential
 // decay that fades to silence by its end.
@@ -61,7 +54,7 @@ void AddNote(std::vector<float>& s, int rate, double start, double length, doubl
 // Band-passed noise whose centre sweeps up and back down: air rushing past.
 void SynthWhoosh(std::vector<std::vector<float>>& s, int rate) {
   std::vector<float>& out = s[0];
-  Noise noise{0x1234567u};
+  WhiteNoise noise{0x1234567u};
   double low = 0.0, band = 0.0;
   const double length = double(out.size()) / rate;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -115,7 +108,7 @@ void SynthPop(std::vector<std::vector<float>>& s, int rate) {
 // A low falling sine with a muffled touch of noise: something soft set down.
 void SynthThump(std::vector<std::vector<float>>& s, int rate) {
   std::vector<float>& out = s[0];
-  Noise noise{0x7654321u};
+  WhiteNoise noise{0x7654321u};
   double phase = 0.0, muffled = 0.0;
   const long attack = long(0.005 * rate);
   for (size_t i = 0; i < out.size(); ++i) {
