@@ -25,3 +25,15 @@ void ReleaseEngine() {
   }
   gReleased = true;
 }
+
+namespace {
+float ScreenState(int state, float fallback) {
+  HGE* engine = GetEngine();
+  const int value = engine ? engine->System_GetStateInt(state) : 0;
+  return value > 0 ? float(value) : fallback;
+}
+}  // namespace
+
+float GetScreenWidth() { return ScreenState(hgeState::ScreenWidth, 800.0f); }
+float GetScreenHeight() { return ScreenState(hgeState::ScreenHeight, 600.0f); }
+float GetScreenScale() { return GetScreenHeight() / 600.0f; }

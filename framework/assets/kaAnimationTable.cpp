@@ -1,13 +1,10 @@
 #include "assets/kaAnimationTable.h"
 
-#include <cerrno>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cwchar>
-#include <cwctype>
 
 #include "assets/kaTextureManager.h"
+#include "data/kaTokenReader.h"
 #include "data/kaXmlHandle.h"
 #include "kaEngine.h"
 #include "scene/kaObjectAnimation.h"
@@ -16,39 +13,8 @@ namespace {
 
 std::unique_ptr<kaAnimationTable> gAnimationTable;
 
-std::vector<std::wstring> SplitTokens(const wchar_t* text) {
-  std::vector<std::wstring> tokens;
-  if (!text) return tokens;
-  const wchar_t* p = text;
-  while (*p) {
-    while (*p && std::iswspace(*p)) ++p;
-    const wchar_t* start = p;
-    while (*p && !std::iswspace(*p)) ++p;
-    if (p > start) tokens.emplace_back(start, p);
-  }
-  return tokens;
-}
-
-// Whole-token numbers: "3x" or an empty token is no number.
-bool ToInt(const std::wstring& token, int& out) {
-  if (token.empty()) return false;
-  errno = 0;
-  wchar_t* end = nullptr;
-  const long value = std::wcstol(token.c_str(), &end, 10);
-  if (errno != 0 || *end != L'\0' || value < INT_MIN || value > INT_MAX) return false;
-  out = int(value);
-  return true;
-}
-
-bool ToFloat(const std::wstring& token, float& out) {
-  if (token.empty()) return false;
-  errno = 0;
-  wchar_t* end = nullptr;
-  const float value = std::wcstof(token.c_str(), &end);
-  if (errno != 0 || *end != L'\0' || !std::isfinite(value)) return false;
-  out = value;
-  return true;
-}
+bool ToInt(const std::wstring& token, int& out) { return ParseWholeInt(token, out); }
+bool ToFloat(const std::wstring& token, float& out) { return ParseWholeFloat(token, out, true); }
 
 void LogRefused(const wchar_t* kind, int id, const wchar_t* reason) {
   if (HGE* hge = GetEngine()) {
@@ -149,8 +115,7 @@ bool kaAnimationTable::ParseFrameLink(const wchar_t* text) {
     LogRefused(L"A frame link", id, L"it does not hold id, frame, dx and dy");
     return false;
   }
-  HGE* hge = GetEngine();
-  const float scale = hge ? float(hge->System_GetStateInt(hgeState::ScreenHeight)) / 600.0f : 1.0f;
+  const float scale = GetScreenScale();
   mFrameLinks[{id, frame}] = {dx * scale, dy * scale};
   return true;
 }

@@ -41,8 +41,8 @@ void kaCamera::Apply() {
   mZoomHolder.SetX(zoom);
   HGE* engine = GetEngine();
   if (!engine) return;
-  const float w = float(engine->System_GetStateInt(hgeState::ScreenWidth));
-  const float h = float(engine->System_GetStateInt(hgeState::ScreenHeight));
+  const float w = GetScreenWidth();
+  const float h = GetScreenHeight();
   engine->Gfx_SetTransform(std::floor(w / 2), std::floor(h / 2), zoom * GetX(), zoom * GetY(), 0.0f,
                            zoom, zoom);
 }
@@ -51,9 +51,8 @@ void kaCamera::ScreenToWorld(float out[2], float sx, float sy) const {
   // The zoom Apply draws with: a zoom movement may step past its end for a
   // frame before it settles.
   const float zoom = ClampZoom(mZoomHolder.GetX());
-  HGE* engine = GetEngine();
-  const float w = engine ? float(engine->System_GetStateInt(hgeState::ScreenWidth)) : 800.0f;
-  const float h = engine ? float(engine->System_GetStateInt(hgeState::ScreenHeight)) : 600.0f;
+  const float w = GetScreenWidth();
+  const float h = GetScreenHeight();
   out[0] = sx / zoom - (w / zoom - w) / 2 + (GetX() - mStart[0]);
   out[1] = sy / zoom - (h / zoom - h) / 2 + (GetY() - mStart[1]);
 }

@@ -17,6 +17,11 @@ class kaMovement {
   float GetDestinationX() const { return mDest[0]; }
   float GetDestinationY() const { return mDest[1]; }
   void SetDestinationX(float x) { mDest[0] = x; }
+  // Moves the destination; Attach again to plan the way from the start.
+  void SetDestination(float x, float y) {
+    mDest[0] = x;
+    mDest[1] = y;
+  }
 
  protected:
   kaMovable* mTarget = nullptr;

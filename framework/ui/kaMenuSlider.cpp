@@ -9,15 +9,6 @@
 #include "kaEngine.h"
 #include "scene/kaObject.h"
 
-namespace {
-
-// The layout was drawn for a 600-pixel-high screen.
-float ScreenScale() {
-  HGE* hge = GetEngine();
-  return hge ? float(hge->System_GetStateInt(hgeState::ScreenHeight)) / 600.0f : 1.0f;
-}
-
-}  // namespace
 
 kaMenuSlider::kaMenuSlider(kaTextureEntry* knob, int id, float x, float y, kaTextureEntry* back,
                            kaFont* font, const wchar_t* label)
@@ -46,7 +37,7 @@ kaMenuSlider::kaMenuSlider(kaTextureEntry* knob, int id, float x, float y, kaTex
   mPos[1] = y;
   mBack = std::make_unique<kaObject>(back, x, y);
 
-  const float s = ScreenScale();
+  const float s = GetScreenScale();  // the layout was drawn for a 600-pixel-high screen
   mMargin = layout.margin * s;
   mZoneX = layout.trackLeft * s - mMargin;
   mZoneY = layout.trackTop * s;

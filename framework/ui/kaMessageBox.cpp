@@ -44,7 +44,7 @@ kaMessageBox::kaMessageBox(kaTextureEntry* buttonSheet)
 kaMessageBox::kaMessageBox(kaTextureEntry* panelTexture, kaTextureEntry* buttonSheet)
     : mPanel(std::make_unique<kaObject>(panelTexture, 0.0f, 0.0f)),
       mButtonSheet(buttonSheet),
-      mDim(std::make_unique<kaObject>(0.0f, 0.0f, ScreenWidth(), ScreenHeight())),
+      mDim(std::make_unique<kaObject>(0.0f, 0.0f, GetScreenWidth(), GetScreenHeight())),
       mButtonFont(GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu)),
       mTextFont(GetFontCache()->GetFont(L"Media\\fonts\\20_blue.fnt", 0xFFFFFFFFu)) {
   mDim->GetSprite()->SetColor(0x00000000u);
@@ -53,17 +53,6 @@ kaMessageBox::kaMessageBox(kaTextureEntry* panelTexture, kaTextureEntry* buttonS
 
 kaMessageBox::~kaMessageBox() = default;
 
-float kaMessageBox::ScreenWidth() {
-  HGE* hge = GetEngine();
-  return hge ? float(hge->System_GetStateInt(hgeState::ScreenWidth)) : 800.0f;
-}
-
-float kaMessageBox::ScreenHeight() {
-  HGE* hge = GetEngine();
-  return hge ? float(hge->System_GetStateInt(hgeState::ScreenHeight)) : 600.0f;
-}
-
-float kaMessageBox::ScreenScale() { return ScreenHeight() / 600.0f; }
 
 float kaMessageBox::PanelWidth() const { return mPanel->GetFrameWidth() * mPanel->GetScaleX(); }
 
@@ -82,12 +71,12 @@ float kaMessageBox::ButtonTop() const {
     auto* button = mControls ? dynamic_cast<kaMenuButton*>(mControls->GetCtrl(id)) : nullptr;
     if (button) return button->GetY() - button->GetHeight() / 2.0f;
   }
-  return PanelTop() + PanelHeight() - 52.0f * ScreenScale();
+  return PanelTop() + PanelHeight() - 52.0f * GetScreenScale();
 }
 
 void kaMessageBox::Show(const std::wstring& text, const wchar_t* label1, const wchar_t* label2) {
-  const float w = ScreenWidth();
-  const float h = ScreenHeight();
+  const float w = GetScreenWidth();
+  const float h = GetScreenHeight();
   StartShow(w / 2.0f, -PanelHeight(), w / 2.0f, h / 2.0f, text, label1, label2);
 }
 
@@ -105,7 +94,7 @@ void kaMessageBox::StartShow(float startX, float startY, float destX, float dest
   mResult = kNone;
 
   mPanel->SetPosition(startX, startY);
-  mPanel->SetMovement(PanelSlide(destX, destY, ScreenScale()));
+  mPanel->SetMovement(PanelSlide(destX, destY, GetScreenScale()));
 
   mDim->GetSprite()->SetColor(0x00000000u);
   mDim->SetAlpha(0.0f);
@@ -134,7 +123,7 @@ void kaMessageBox::CreateButtons(const wchar_t* label1, const wchar_t* label2) {
 
 void kaMessageBox::LayoutButtons() {
   if (!mControls) return;
-  const float s = ScreenScale();
+  const float s = GetScreenScale();
   const float pw = PanelWidth();
   const float centre = PanelLeft() + pw / 2.0f;
   const float y = PanelTop() + PanelHeight() - 52.0f * s;
@@ -179,7 +168,7 @@ void kaMessageBox::Close() {
   if (mState == kClosed) return;
   mState = kClosing;
   mDim->SetFade(std::make_unique<kaFadeLinear>(0.0f, GetTuning().blackFadeSpeed));
-  mPanel->SetMovement(PanelSlide(mPanel->GetX(), ScreenHeight() + PanelHeight(), ScreenScale()));
+  mPanel->SetMovement(PanelSlide(mPanel->GetX(), GetScreenHeight() + PanelHeight(), GetScreenScale()));
 }
 
 void kaMessageBox::RenderBackground() {
@@ -192,7 +181,7 @@ void kaMessageBox::RenderControls() {
 }
 
 kaMessageBox::TextArea kaMessageBox::GetTextArea() const {
-  const float s = ScreenScale();
+  const float s = GetScreenScale();
   const float pw = PanelWidth();
   const float ph = PanelHeight();
   return {std::floor(mPanel->GetX() - pw / 2.0f) + 30.0f * s,

@@ -65,10 +65,6 @@ class kaMessageBox {
   // quarters of its width, a single one at its centre.
   virtual void LayoutButtons();
 
-  // Screen size and the scale s = screen height / 600.
-  static float ScreenWidth();
-  static float ScreenHeight();
-  static float ScreenScale();
   float PanelWidth() const;
   float PanelHeight() const;
   // Edges from the panel's position and hot spot.

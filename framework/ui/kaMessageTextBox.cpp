@@ -10,6 +10,7 @@
 #include "hgeGUI.h"
 #include "scene/kaObject.h"
 #include "ui/kaTextInputBox.h"
+#include "kaEngine.h"
 
 kaMessageTextBox::kaMessageTextBox(kaTextureEntry* buttonSheet)
     : kaMessageBox(GetTextureManager()->GetTexture(L"Media\\Textures\\gui\\messagebox.dds"),
@@ -56,7 +57,7 @@ void kaMessageTextBox::Update(float dt) {
 }
 
 kaMessageBox::TextArea kaMessageTextBox::GetTextArea() const {
-  const float s = ScreenScale();
+  const float s = GetScreenScale();
   return {std::floor(PanelLeft()) + 11.0f * s, std::floor(PanelTop() + 22.0f * s),
           PanelWidth() - 22.0f * s, 100.0f * s, kaFont::kAlignCentre};
 }

@@ -128,9 +128,7 @@ bool InitGame() {
   if (!GetAnimationTable()->Load()) return false;
   if (!GetActionPointCatalogue()->Load()) return false;
   // 10. The veil drawn while the window has no focus: black at 70 %.
-  HGE* hge = GetEngine();
-  gFocusOverlay = new kaObject(0.0f, 0.0f, float(hge->System_GetStateInt(hgeState::ScreenWidth)),
-                               float(hge->System_GetStateInt(hgeState::ScreenHeight)));
+  gFocusOverlay = new kaObject(0.0f, 0.0f, GetScreenWidth(), GetScreenHeight());
   gFocusOverlay->GetSprite()->SetColor(0);
   gFocusOverlay->SetAlpha(kFocusOverlayAlpha);
   return true;

@@ -68,8 +68,7 @@ kaActionPoint::kaActionPoint(const kaActionPoint& prototype, int instanceId)
       mType(prototype.mType),
       mHitRect(prototype.mHitRect),
       mHitRectSet(prototype.mHitRectSet),
-      mPatients(size_t(prototype.mLinkCount), nullptr),
-      mLinkCount(prototype.mLinkCount),
+      mPatients(prototype.mLinkPoints.size(), nullptr),
       mLinkPoints(prototype.mLinkPoints),
       mCheckBoxOffset(prototype.mCheckBoxOffset),
       mFloorOffset(prototype.mFloorOffset),
@@ -185,7 +184,7 @@ int kaActionPoint::GetPatientNode() const { return mPatientNode; }
 int kaActionPoint::GetType() const { return mType; }
 
 int kaActionPoint::SetLinkPoint(int index, float x, float y) {
-  if (index < 0 || index >= mLinkCount) return -1;
+  if (index < 0 || index >= GetLinkCount()) return -1;
   mLinkPoints[size_t(index)] = {x, y};
   return index;
 }
@@ -194,7 +193,6 @@ bool kaActionPoint::SetLinkCount(int n) {
   if (n < 0 || n > kMaxLinkCount) return false;
   // Patients in the old slots would be lost without being unlinked.
   if (mPickedSlot >= 0 || GetPatientCount() > 0) return false;
-  mLinkCount = n;
   mLinkPoints.assign(size_t(n), LinkPoint{});
   mPatients.assign(size_t(n), nullptr);
   return true;
@@ -207,7 +205,7 @@ int kaActionPoint::TakenSlotCount() const { return GetPatientCount() + (mPickedS
 
 bool kaActionPoint::WouldAccept(kaPatient* patient) {
   if (!patient || !IsVisible()) return false;
-  if (TakenSlotCount() >= mLinkCount) return false;
+  if (TakenSlotCount() >= GetLinkCount()) return false;
   if (IsBusy()) return false;
   if (mPickedNumber == patient->GetNumber()) return false;
   return CanAcceptPatient(patient);
@@ -219,7 +217,7 @@ bool kaActionPoint::AcceptPatient(kaPatient* patient) {
   mHighlight = false;
   mLastPatient = patient->GetNumber();
   patient->AddBill(mBill);
-  for (int i = 0; i < mLinkCount; ++i) {
+  for (int i = 0; i < GetLinkCount(); ++i) {
     if (mPatients[size_t(i)] || i == mPickedSlot) continue;
     const LinkPoint& link = mLinkPoints[size_t(i)];
     patient->MoveTo(GetX() - link.x, GetY() - link.y);
@@ -234,7 +232,7 @@ bool kaActionPoint::AcceptPatient(kaPatient* patient) {
 
 void kaActionPoint::ReturnPatient(kaPatient* patient) {
   // Only a drag that reserved a slot here can come back to it.
-  if (!patient || mPickedSlot < 0 || mPickedSlot >= mLinkCount) return;
+  if (!patient || mPickedSlot < 0 || mPickedSlot >= GetLinkCount()) return;
   OnPatientReturned(patient);
   const size_t slot = size_t(mPickedSlot);
   patient->SetCurrentActionPoint(this);
@@ -250,11 +248,11 @@ int kaActionPoint::GetPatientCount() const {
                            [](const kaPatient* p) { return p != nullptr; }));
 }
 
-int kaActionPoint::GetLinkCount() const { return mLinkCount; }
+int kaActionPoint::GetLinkCount() const { return int(mLinkPoints.size()); }
 
 kaPatient* kaActionPoint::PickPatient(float x, float y, bool take) {
   int slot = -1;
-  for (int i = mLinkCount - 1; i >= 0; --i) {
+  for (int i = GetLinkCount() - 1; i >= 0; --i) {
     kaPatient* patient = mPatients[size_t(i)];
     if (patient && patient->HitTestMirrored(x, y, IsPatientMirrored())) {
       slot = i;
@@ -442,24 +440,29 @@ void kaActionPoint::ReadRunningCosts(const wchar_t* section) {
   mMaintenance = GetGlobalFloat(section, L"Maintenance");
 }
 
+void kaActionPoint::ReadPurchase(const wchar_t* section) {
+  mPurchasable = true;
+  ReadMinHospitalLevel(GetGlobalText(section, L"MinHospitalLevel"));
+}
+
 void kaActionPoint::StopSounds() {
   if (mSound) GetSound()->Release(mSound);
 }
 
 bool kaActionPoint::GetPatientToPick(int slot, kaPatient*& patient) {
-  patient = slot >= 0 && slot < mLinkCount ? mPatients[size_t(slot)] : nullptr;
+  patient = GetPatient(slot);
   return true;
 }
 
 bool kaActionPoint::IsPatientMirrored() const { return false; }
 
 kaPatient* kaActionPoint::GetPatient(int slot) const {
-  return slot >= 0 && slot < mLinkCount ? mPatients[size_t(slot)] : nullptr;
+  return slot >= 0 && slot < GetLinkCount() ? mPatients[size_t(slot)] : nullptr;
 }
 
 const kaActionPoint::LinkPoint& kaActionPoint::GetLinkPoint(int slot) const {
   static const LinkPoint sNone;
-  return slot >= 0 && slot < mLinkCount ? mLinkPoints[size_t(slot)] : sNone;
+  return slot >= 0 && slot < GetLinkCount() ? mLinkPoints[size_t(slot)] : sNone;
 }
 
 kaObjectAnimation* kaActionPoint::GetCheckBox(int index) const {

@@ -188,6 +188,9 @@ class kaActionPoint : public kaObjectAnimation, public kaMouseDriven {
   int TakenSlotCount() const;
   // Price, Energy, Salary and Maintenance from a tuning section.
   void ReadRunningCosts(const wchar_t* section);
+  // A point the workshop sells: purchasable, available by the section's
+  // MinHospitalLevel.
+  void ReadPurchase(const wchar_t* section);
 
   int mCheckBoxCapacity = 0;
   int mId = 0;
@@ -201,7 +204,7 @@ class kaActionPoint : public kaObjectAnimation, public kaMouseDriven {
   std::vector<kaPatient*> mPatients;
   int mPickedSlot = -1;
   int mPickedNumber = -1;
-  int mLinkCount = 0;
+  // One per slot, as many as mPatients: their count is the slot count.
   std::vector<LinkPoint> mLinkPoints;
   LinkPoint mCheckBoxOffset;
   LinkPoint mFloorOffset;

@@ -1,8 +1,6 @@
 #include "actionpoints/kaActionPointCatalogue.h"
 
-#include <cerrno>
 #include <cwchar>
-#include <cwctype>
 #include <utility>
 #include <vector>
 
@@ -39,6 +37,7 @@
 #include "actionpoints/kaActionPointWater.h"
 #include "actionpoints/kaActionPointXRay.h"
 #include "assets/kaTextureManager.h"
+#include "data/kaTokenReader.h"
 #include "data/kaXmlHandle.h"
 #include "kaEngine.h"
 #include "scene/kaLayerManager.h"
@@ -55,60 +54,26 @@ constexpr size_t kMaxFileNameLength = 200;
 constexpr const wchar_t* kTextureFolder = L"Media\\Textures\\";
 constexpr const wchar_t* kHospitalTextureFolder = L"Media\\Textures\\Hospitals\\";
 
-// Screen height / 600: design coordinates to screen coordinates.
-float DesignScale() {
-  HGE* engine = GetEngine();
-  const int height = engine ? engine->System_GetStateInt(hgeState::ScreenHeight) : 600;
-  return static_cast<float>(static_cast<double>(height) / 600.0);
-}
-
-// The blank-separated values of an element's text. Each getter reads the
-// next value; false when there is none or it is not a whole number.
-class ValueReader {
+// The blank-separated values of an element's text, with the catalogue's own
+// bounds on whole numbers and its checked file names.
+class ValueReader : public kaTokenReader {
  public:
-  explicit ValueReader(const wchar_t* text) {
-    const wchar_t* p = text;
-    while (*p) {
-      while (*p && std::iswspace(static_cast<wint_t>(*p))) ++p;
-      const wchar_t* start = p;
-      while (*p && !std::iswspace(static_cast<wint_t>(*p))) ++p;
-      if (p > start) mTokens.emplace_back(start, p);
-    }
-  }
+  using kaTokenReader::kaTokenReader;
 
-  bool Int(int& out) {
-    if (mNext >= mTokens.size()) return false;
-    const std::wstring& token = mTokens[mNext++];
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long value = std::wcstol(token.c_str(), &end, 10);
-    if (end == token.c_str() || *end != L'\0' || errno != 0) return false;
-    if (value < -1000000 || value > 1000000) return false;
-    out = static_cast<int>(value);
-    return true;
-  }
-
-  bool Float(float& out) {
-    if (mNext >= mTokens.size()) return false;
-    const std::wstring& token = mTokens[mNext++];
-    wchar_t* end = nullptr;
-    const float value = std::wcstof(token.c_str(), &end);
-    if (end == token.c_str() || *end != L'\0' || !(value == value)) return false;
-    out = value;
-    return true;
-  }
+  bool Int(int& out) { return kaTokenReader::Int(out, -1000000, 1000000); }
 
   // A design coordinate, scaled to the screen.
   bool Coordinate(float& out) {
     if (!Float(out)) return false;
-    out *= DesignScale();
+    out *= GetScreenScale();
     return true;
   }
 
   // A plain relative file name: no folder that climbs out, no absolute path.
   bool FileName(std::wstring& out) {
-    if (mNext >= mTokens.size()) return false;
-    const std::wstring& token = mTokens[mNext++];
+    const std::wstring* next = Next();
+    if (!next) return false;
+    const std::wstring& token = *next;
     if (token.size() > kMaxFileNameLength) return false;
     if (token[0] == L'/' || token[0] == L'\\' || token.find(L':') != std::wstring::npos) {
       return false;
@@ -124,10 +89,6 @@ class ValueReader {
     out = token;
     return true;
   }
-
- private:
-  std::vector<std::wstring> mTokens;
-  size_t mNext = 0;
 };
 
 // A hidden animation of a whole sheet: hidden pictures hold no texture.
@@ -171,16 +132,8 @@ void kaActionPointCatalogue::MakeFreshPrototypes() {
 }
 
 bool kaActionPointCatalogue::LoadObjectInfo() {
-  HGE* engine = GetEngine();
-  if (!engine) return false;
-  uint32_t size = 0;
-  void* data = engine->Resource_Load(L"Media\\objectInfo.xml", &size);
-  if (!data) return false;
-  const bool loaded = ForEachXmlEntry(
-      L"ObjectInfo", static_cast<const char*>(data), size,
-      [this](const wchar_t* name, const wchar_t* text) { ApplyElement(name, text); });
-  engine->Resource_Free(data);
-  return loaded;
+  return ForEachXmlEntry(L"ObjectInfo", L"Media\\objectInfo.xml",
+                         [this](const wchar_t* name, const wchar_t* text) { ApplyElement(name, text); });
 }
 
 bool kaActionPointCatalogue::LoadObjectInfoFromBuffer(const char* buffer) {
@@ -208,8 +161,8 @@ bool kaActionPointCatalogue::ApplyElement(const std::wstring& name, const wchar_
       return false;
     }
     kaActionPoint* point = GetPrototype(type);
-    if (!point || index < 0 || index >= point->GetLinkCount()) return false;
-    return point->SetLinkPoint(index, x, y) == index;
+    // A slot outside the point's count is refused with -1.
+    return point && point->SetLinkPoint(index, x, y) >= 0;
   }
 
   if (name == L"objectImg") {

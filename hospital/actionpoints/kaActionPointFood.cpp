@@ -3,12 +3,9 @@
 #include "data/kaGlobals.h"
 
 kaActionPointFood::kaActionPointFood(int type) : kaActionPoint(type) {
-  mPurchasable = true;
   mPrice = GetGlobalFloat(L"kaActionPointFood", L"Price");
   mEnergy = GetGlobalFloat(L"kaActionPointFood", L"Energy");
-  if (const wchar_t* levels = GetGlobalText(L"kaActionPointFood", L"MinHospitalLevel")) {
-    ReadMinHospitalLevel(levels);
-  }
+  ReadPurchase(L"kaActionPointFood");
 }
 
 kaActionPointFood::kaActionPointFood(const kaActionPointFood& prototype, int instanceId)

@@ -3,11 +3,8 @@
 #include "data/kaGlobals.h"
 
 kaActionPointPlant::kaActionPointPlant(int type) : kaActionPoint(type) {
-  mPurchasable = true;
   mPrice = GetGlobalFloat(L"kaActionPointPlant", L"Price");
-  if (const wchar_t* levels = GetGlobalText(L"kaActionPointPlant", L"MinHospitalLevel")) {
-    ReadMinHospitalLevel(levels);
-  }
+  ReadPurchase(L"kaActionPointPlant");
 }
 
 kaActionPointPlant::kaActionPointPlant(const kaActionPointPlant& prototype, int instanceId)

@@ -3,12 +3,9 @@
 #include "data/kaGlobals.h"
 
 kaActionPointTelevision::kaActionPointTelevision(int type) : kaActionPoint(type) {
-  mPurchasable = true;
   mPrice = GetGlobalFloat(L"kaActionPointTelevision", L"Price");
   mEnergy = GetGlobalFloat(L"kaActionPointTelevision", L"Energy");
-  if (const wchar_t* levels = GetGlobalText(L"kaActionPointTelevision", L"MinHospitalLevel")) {
-    ReadMinHospitalLevel(levels);
-  }
+  ReadPurchase(L"kaActionPointTelevision");
 }
 
 kaActionPointTelevision::kaActionPointTelevision(const kaActionPointTelevision& prototype,

@@ -6,15 +6,12 @@ kaActionPointTreatment::kaActionPointTreatment(int type, const wchar_t* section,
                                                bool readsRepairTime)
     : kaActionPoint(type) {
   mAcceptsDrops = true;
-  mPurchasable = true;
   mInUseTime = GetGlobalFloat(section, L"InUseTime");
   mDamage = GetGlobalFloat(section, L"Damage");
   mBill = GetGlobalFloat(section, L"Bill");
   ReadRunningCosts(section);
   if (readsRepairTime) mRepairTime = GetGlobalFloat(section, L"RepairTime");
-  if (const wchar_t* levels = GetGlobalText(section, L"MinHospitalLevel")) {
-    ReadMinHospitalLevel(levels);
-  }
+  ReadPurchase(section);
 }
 
 kaActionPointTreatment::kaActionPointTreatment(const kaActionPointTreatment& prototype,

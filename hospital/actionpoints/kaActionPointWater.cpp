@@ -3,12 +3,9 @@
 #include "data/kaGlobals.h"
 
 kaActionPointWater::kaActionPointWater(int type) : kaActionPoint(type) {
-  mPurchasable = true;
   mPrice = GetGlobalFloat(L"kaActionPointWater", L"Price");
   mEnergy = GetGlobalFloat(L"kaActionPointWater", L"Energy");
-  if (const wchar_t* levels = GetGlobalText(L"kaActionPointWater", L"MinHospitalLevel")) {
-    ReadMinHospitalLevel(levels);
-  }
+  ReadPurchase(L"kaActionPointWater");
 }
 
 kaActionPointWater::kaActionPointWater(const kaActionPointWater& prototype, int instanceId)

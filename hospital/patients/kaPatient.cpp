@@ -16,6 +16,7 @@
 #include "pathfinding/kaPathFinder.h"
 #include "patients/kaHealthIndicator.h"
 #include "patients/kaPatientChild.h"
+#include "patients/kaPatientFactory.h"
 #include "patients/kaPatientMum.h"
 #include "scene/kaFadeLinear.h"
 #include "scene/kaMovementFade.h"
@@ -30,7 +31,6 @@
 
 namespace {
 struct Tuning {
-  int maxHearts = GetGlobalInt(L"kaPatient", L"PatientMaxHearts");
   float maxHealth = GetGlobalFloat(L"kaPatient", L"PatientMaxHealth");
   float maxDragSpeed = GetGlobalFloat(L"kaPatient", L"MaxDragSpeed");
   float dragSpeedDecrement = GetGlobalFloat(L"kaPatient", L"DragSpeedDecrement");
@@ -59,7 +59,6 @@ const Tuning& GetTuning() {
 constexpr float kEpsilon = 0.000001f;
 constexpr int kRainAnimation = 295;
 constexpr int kTriageType = 7;
-constexpr int kMachineTypes = 36;
 
 kaTextureEntry* Texture(const wchar_t* name) { return GetTextureManager()->GetTexture(name); }
 
@@ -77,16 +76,6 @@ uint32_t FloatsToColour(float r, float g, float b, float a) {
   };
   return (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
 }
-
-// Moves a movement's destination; the caller attaches it again so that the
-// movement plans its way to the new point.
-struct MovementAccess : kaMovement {
-  static void SetDestination(kaMovement* movement, float x, float y) {
-    float(kaMovement::*dest)[2] = &MovementAccess::mDest;
-    (movement->*dest)[0] = x;
-    (movement->*dest)[1] = y;
-  }
-};
 
 bool IsFlippedX(const kaObject* object) {
   if (!object || !object->GetSprite()) return false;
@@ -134,12 +123,6 @@ kaPatient::kaPatient(int number, const kaPatientKind* kindRecord, int kind, floa
   mAngry = std::make_unique<kaParticles>(Texture(L"Media\\Textures\\particles.dds"), x, y,
                                          L"Media\\Particles\\angry.psi", 0.0f, 64.0f, 32.0f,
                                          32.0f, 2);
-  mHappyHearts = std::make_unique<kaParticles>(Texture(L"Media\\Textures\\heart.dds"), x, y,
-                                               L"Media\\Particles\\happyhearts.psi", 48.0f, 0.0f,
-                                               24.0f, 20.0f, 2);
-  mBrokenHearts = std::make_unique<kaParticles>(Texture(L"Media\\Textures\\heart.dds"), x, y,
-                                                L"Media\\Particles\\happyhearts.psi", 0.0f, 0.0f,
-                                                24.0f, 20.0f, 2);
 
   static const uint32_t kTints[4] = {0xFFAAFFAAu, 0xFFFF9999u, 0xFFAAAAFFu, 0xFFD392FFu};
   HGE* hge = GetEngine();
@@ -147,7 +130,7 @@ kaPatient::kaPatient(int number, const kaPatientKind* kindRecord, int kind, floa
   if (tint < 0 || tint > 3) tint = 0;
   ColourToFloats(kTints[tint], mHeadTint);
   const int overlay = hge ? hge->Random_Int(0, 0xFFFFFF) : 0xFFFFFF;
-  ColourToFloats(0xFF000000u | uint32_t(overlay), mOverlayColour);
+  mOverlayColour = 0xFF000000u | uint32_t(overlay);
 
   SetBodyAnimation(8);
   SetHeadAnimation(8);
@@ -317,8 +300,7 @@ void kaPatient::RenderAt(float offsetX, float offsetY) {
   }
   if (mHearts->IsFinishing()) RenderPoints(offsetX, offsetY);
   if (mRainOverlay) {
-    HGE* hge = GetEngine();
-    const float scale = hge ? float(hge->System_GetStateInt(hgeState::ScreenHeight)) / 600.0f : 1.0f;
+    const float scale = GetScreenScale();
     mRainOverlay->RenderAt(offsetX + mBody->GetX() + K(0) - H(2),
                            offsetY + mBody->GetY() + K(1) - H(3) + 10.0f * scale);
   }
@@ -326,24 +308,27 @@ void kaPatient::RenderAt(float offsetX, float offsetY) {
 }
 
 void kaPatient::RenderNumber(float offsetX, float offsetY) {
-  const std::wstring text = std::to_wstring(mNumber + 1);
+  // The last digit sits on the left end of the filled hearts.
   const float fill = mHearts->GetFill() > 0.0f ? mHearts->GetFill() : 0.0f;
-  const float w = mDigits->GetDisplayWidth() * mDigits->GetScaleX();
   const float lastX = mHearts->GetX() - mHearts->GetRowWidth() * fill / 2.0f;
-  const float y = mHearts->GetY();
+  RenderDigits(lastX, mHearts->GetY(), 1.0f, offsetX, offsetY);
+}
+
+void kaPatient::RenderDigits(float x, float y, float align, float offsetX, float offsetY) {
+  const std::wstring text = std::to_wstring(mNumber + 1);
+  const float w = mDigits->GetDisplayWidth() * mDigits->GetScaleX();
   const int n = int(text.size());
+  const float lead = align * float(n - 1);
   for (int i = 0; i < n; ++i) {
-    const int digit = text[size_t(i)] - L'0';
-    mDigits->SetFrame(9 - digit);
-    mDigits->SetPosition(lastX - float(n - 1 - i) * w, y);
+    mDigits->SetFrame(9 - (text[size_t(i)] - L'0'));
+    mDigits->SetPosition(x + (float(i) - lead) * w, y);
     mDigits->RenderAt(offsetX, offsetY);
   }
 }
 
 void kaPatient::RenderBalloon(float offsetX, float offsetY) {
   HGE* hge = GetEngine();
-  const float screenScale =
-      hge ? float(hge->System_GetStateInt(hgeState::ScreenHeight)) / 600.0f : 1.0f;
+  const float screenScale = GetScreenScale();
   const float bx = mBalloon->GetX();
   const float by = mBalloon->GetY();
   const float bw = mBalloon->GetFrameWidth() * mBalloon->GetScaleX();
@@ -381,16 +366,9 @@ void kaPatient::RenderBalloon(float offsetX, float offsetY) {
   if (mBedMode) {
     const int entry = mCourse && !mCourse->mBed.empty() ? mCourse->mBed.front() : 0;
     drawIcon(mBedSheet.get(), entry < 1 ? 0 : entry + 4);
-    const std::wstring text = std::to_wstring(mNumber + 1);
-    const float w = mDigits->GetDisplayWidth() * sx;
-    const int n = int(text.size());
-    for (int i = 0; i < n; ++i) {
-      mDigits->SetFrame(9 - (text[size_t(i)] - L'0'));
-      mDigits->SetPosition(ix + (float(i) - float(n - 1) / 2.0f) * w, iy);
-      mDigits->SetScaleXY(sx, sy);
-      mDigits->SetAlpha(alpha);
-      mDigits->RenderAt(offsetX, offsetY);
-    }
+    mDigits->SetScaleXY(sx, sy);
+    mDigits->SetAlpha(alpha);
+    RenderDigits(ix, iy, 0.5f, offsetX, offsetY);
     mDigits->SetScale(1.0f);
     mDigits->SetAlpha(GetAlpha());
   } else if (mCourse && mCurrentActionPoint &&
@@ -399,8 +377,8 @@ void kaPatient::RenderBalloon(float offsetX, float offsetY) {
     drawIcon(mRecipeSheet.get(), GetTuning().maxId - mNumber - 1);
   } else {
     const int type = mBalloonMachineType;
-    const int frame =
-        mMachineIconTable && type >= 0 && type < kMachineTypes ? mMachineIconTable[type] + 1 : 1;
+    const bool known = type >= 0 && type < kaPatientFactory::kMachineTypes;
+    const int frame = mMachineIconTable && known ? mMachineIconTable[type] + 1 : 1;
     drawIcon(mMachineIcons, frame);
     kaGame* game = FindGame();
     const int floors = game ? game->GetFloorCount() : 0;
@@ -507,7 +485,8 @@ void kaPatient::SetMovement(std::unique_ptr<kaMovement> movement) {
   if (mLifecycle != kLifeLeaving && mLifecycle != kLifeWalkingIn) return;
   const hgeVector turned =
       DeflectPoint(GetX(), GetY(), mMovement->GetDestinationX(), mMovement->GetDestinationY());
-  MovementAccess::SetDestination(mMovement.get(), turned.x, turned.y);
+  // Attached again, the movement plans its way to the turned point.
+  mMovement->SetDestination(turned.x, turned.y);
   mMovement->Attach(this);
   const int d = (turned.x > GetX() ? 1 : 0) + (turned.y > GetY() ? 2 : 0);
   SetBodyAnimation(d);
@@ -712,27 +691,24 @@ void kaPatient::UpdateSwing(float dt) {
 void kaPatient::OpenRainOverlay() {
   if (mRainState != kRainNone) return;
   // A closing overlay still fading out is replaced.
-  mRainOverlay = NewAnimation(kRainAnimation, 0.0f, 0.0f);
-  if (!mRainOverlay) return;
-  mRainOverlay->GetSprite()->SetColor(FloatsToColour(mOverlayColour[0], mOverlayColour[1],
-                                                     mOverlayColour[2], mOverlayColour[3]));
-  mRainOverlay->SetFlags(kaObjectAnimation::kBackwardOnce);
-  mRainOverlay->Play();
-  mRainState = kRainOpening;
+  StartRainOverlay(kaObjectAnimation::kBackwardOnce, kRainOpening);
 }
 
 void kaPatient::CloseRainOverlay() {
   if (mRainState != kRainOpen) return;
+  StartRainOverlay(kaObjectAnimation::kForwardOnce, kRainClosing);
+}
+
+void kaPatient::StartRainOverlay(int flags, int state) {
   mRainOverlay = NewAnimation(kRainAnimation, 0.0f, 0.0f);
   if (!mRainOverlay) {
     mRainState = kRainNone;
     return;
   }
-  mRainOverlay->GetSprite()->SetColor(FloatsToColour(mOverlayColour[0], mOverlayColour[1],
-                                                     mOverlayColour[2], mOverlayColour[3]));
-  mRainOverlay->SetFlags(kaObjectAnimation::kForwardOnce);
+  mRainOverlay->GetSprite()->SetColor(mOverlayColour);
+  mRainOverlay->SetFlags(flags);
   mRainOverlay->Play();
-  mRainState = kRainClosing;
+  mRainState = state;
 }
 
 std::unique_ptr<kaObjectAnimation> kaPatient::CreateOverlayAnimation() {
@@ -930,9 +906,12 @@ void kaPatient::UpdateIndicators(float dt) {
     mHearts->SetPosition(hx, hy);
     mHearts->SetFade(std::make_unique<kaFadeLinear>(0.0f, t.pointsFadeSpeed));
     mHearts->SetFinishing(true);
-    mEndEffect = GetHealth() <= 0.0f ? mBrokenHearts.get() : mHappyHearts.get();
-    mEndEffect->SetPosition(hx, hy);
-    mEndEffect->GetParticleSystem()->MoveTo(hx, hy, true);
+    // Hearts fly off the head: broken ones (frame 0) for a patient who did
+    // not make it, whole ones (frame 2) otherwise.
+    const float heartX = GetHealth() <= 0.0f ? 0.0f : 48.0f;
+    mEndEffect = std::make_unique<kaParticles>(Texture(L"Media\\Textures\\heart.dds"), hx, hy,
+                                               L"Media\\Particles\\happyhearts.psi", heartX, 0.0f,
+                                               24.0f, 20.0f, 2);
     mEndEffect->GetParticleSystem()->Fire();
     mEndEffect->SetActive(true);
     mPointsCarrier->SetPosition(hx, hy);

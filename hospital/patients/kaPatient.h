@@ -4,6 +4,7 @@
 // player drags it. Created by the patient factory only.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -186,6 +187,9 @@ class kaPatient : public kaRenderable, public kaUpdateable, public kaMouseDriven
  private:
   void SetVoices();
   void UpdateRain(float dt);
+  // A fresh rain overlay in the overlay colour played with the flags; the
+  // state becomes state, or none when there is no rain animation.
+  void StartRainOverlay(int flags, int state);
   void PlayLeavingVoice();
   void UpdateBalloon(float dt);
   void UpdatePosture(float dt);
@@ -193,6 +197,10 @@ class kaPatient : public kaRenderable, public kaUpdateable, public kaMouseDriven
   void UpdatePoints(float dt);
   void FindMachineFloor();
   void RenderNumber(float offsetX, float offsetY);
+  // The number's digits at the digit sheet's scale: digit i at
+  // x + (i - align * (count - 1)) * digit width, so align 1 ends the row on
+  // x and 0.5 centres it there.
+  void RenderDigits(float x, float y, float align, float offsetX, float offsetY);
   void RenderBalloon(float offsetX, float offsetY);
   void RenderPoints(float offsetX, float offsetY);
   // Health / maximum health; 0 without a maximum.
@@ -213,7 +221,7 @@ class kaPatient : public kaRenderable, public kaUpdateable, public kaMouseDriven
   std::unique_ptr<kaObjectAnimation> mDigits;
   std::unique_ptr<kaObjectAnimation> mRainOverlay;
   int mRainState = kRainNone;
-  float mOverlayColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  uint32_t mOverlayColour = 0xFFFFFFFFu;  // ARGB
   const int* mMachineIconTable;
   int mBalloonMachineType = 0;
   kaObjectAnimation* mMachineIcons;
@@ -222,9 +230,8 @@ class kaPatient : public kaRenderable, public kaUpdateable, public kaMouseDriven
   float mBalloonOffset[2] = {0.0f, 0.0f};
   float mIconOffset[2] = {0.0f, 0.0f};
   std::unique_ptr<kaParticles> mAngry;
-  std::unique_ptr<kaParticles> mHappyHearts;
-  std::unique_ptr<kaParticles> mBrokenHearts;
-  kaParticles* mEndEffect = nullptr;
+  // The hearts effect of the end of stay, made when the stay ends.
+  std::unique_ptr<kaParticles> mEndEffect;
   std::unique_ptr<kaMovement> mMovement;
   float mDragTarget[2] = {0.0f, 0.0f};
   int mPosture = kPostureStanding;

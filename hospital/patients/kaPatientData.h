@@ -40,15 +40,6 @@ struct kaPatientCourse
     std::vector<int> mMachines;  // action-point type ids; a 0 entry ends the course
     std::vector<int> mBed;       // bed prescription kinds still to serve
     int mStep = 0;
-
-    // A fresh copy for a patient: same machines and bed list, step 0.
-    kaPatientCourse CopyForPatient() const
-    {
-        kaPatientCourse c;
-        c.mMachines = mMachines;
-        c.mBed = mBed;
-        return c;
-    }
 };
 
 // The current machine of a course; 0 when finished (or no course).

@@ -1,11 +1,11 @@
 #include "patients/kaPatientFactory.h"
 
 #include <cwchar>
-#include <cwctype>
 #include <string>
 
 #include "assets/kaTextureManager.h"
 #include "data/kaGlobals.h"
+#include "data/kaTokenReader.h"
 #include "data/kaXmlHandle.h"
 #include "kaEngine.h"
 #include "patients/kaPatient.h"
@@ -25,39 +25,12 @@ constexpr int kMaxHeadsPerKind = 4;
 constexpr int kEndlessRow = 7;
 constexpr int kEndlessColumns = 3;
 
-// Reads blank-separated numbers one after the other. A number must be the
-// whole token, so "12x" or a missing value fails the read.
-class NumberReader {
+// Blank-separated numbers one after the other, each the whole token.
+class NumberReader : public kaTokenReader {
  public:
-  explicit NumberReader(const wchar_t* text) : mPos(text ? text : L"") {}
+  using kaTokenReader::kaTokenReader;
 
-  bool Int(int& out) {
-    wchar_t* end = nullptr;
-    const long value = std::wcstol(mPos, &end, 10);
-    if (!EndsToken(end)) return false;
-    if (value < -2147483647L || value > 2147483647L) return false;
-    out = static_cast<int>(value);
-    mPos = end;
-    return true;
-  }
-  bool Float(float& out) {
-    wchar_t* end = nullptr;
-    const float value = std::wcstof(mPos, &end);
-    if (!EndsToken(end) || value != value) return false;
-    out = value;
-    mPos = end;
-    return true;
-  }
-  bool AtEnd() {
-    while (std::iswspace(*mPos)) ++mPos;
-    return *mPos == L'\0';
-  }
-
- private:
-  bool EndsToken(const wchar_t* end) const {
-    return end && end != mPos && (*end == L'\0' || std::iswspace(*end));
-  }
-  const wchar_t* mPos;
+  bool Int(int& out) { return kaTokenReader::Int(out, -2147483647L, 2147483647L); }
 };
 
 // Number lists that stop at the first token that is not a number.
@@ -76,12 +49,6 @@ void FillMachineIcons(int* table) {
                                   {23, 14}, {24, 18}, {25, 16}, {26, 4}, {31, 12}, {34, 33}};
   for (int i = 0; i < kaPatientFactory::kMachineTypes; ++i) table[i] = 0;
   for (const auto& icon : kIcons) table[icon[0]] = icon[1];
-}
-
-float ScreenScale() {
-  HGE* engine = GetEngine();
-  const int height = engine ? engine->System_GetStateInt(hgeState::ScreenHeight) : 600;
-  return height > 0 ? static_cast<float>(height) / 600.0f : 1.0f;
 }
 
 std::unique_ptr<kaPatientFactory>& FactoryInstance() {
@@ -154,7 +121,7 @@ bool kaPatientFactory::LoadFromBuffers(const char* patientInfo, size_t patientSi
 }
 
 bool kaPatientFactory::ReadPatientInfo(const char* buffer, size_t size) {
-  const float scale = ScreenScale();
+  const float scale = GetScreenScale();
   bool good = true;
   // Which of a kind's three lines were seen: body, ids, heads.
   std::vector<int> kindLines;
