@@ -1,0 +1,15 @@
+// The benchmarks of velorin-bench: each is a named function that prints its
+// figures, each beside its goal, and returns 0 (or 1 when it could not run).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct BenchEntry {
+  const char* name;
+  const char* summary;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+// Every benchmark, in the order `velorin-bench` lists them.
+const std::vector<BenchEntry>& GetBenchEntries();
