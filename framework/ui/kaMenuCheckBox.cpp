@@ -21,6 +21,8 @@ void kaMenuCheckBox::MouseOver(bool over) {
 
 bool kaMenuCheckBox::MouseLButton(bool down) {
   if (down) return false;
+  // Hidden or disabled while held, the box lets go without flipping.
+  if (!bVisible || !bEnabled) return false;
   kaMouse* mouse = GetMouse();
   if (!rect.TestPoint(mouse->GetX(), mouse->GetY())) return false;
   mSlider->SetValue(GetValue() == 0.0f ? 1.0f : 0.0f);

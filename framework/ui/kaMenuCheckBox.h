@@ -21,7 +21,8 @@ class kaMenuCheckBox : public kaMenuSlider {
   void MouseOver(bool over) override;
   // Dragging does nothing.
   bool MouseMove(float /*x*/, float /*y*/) override { return false; }
-  // A release with the cursor inside flips the value and reports the id.
+  // A release with the cursor inside flips the value and reports the id,
+  // unless the box was hidden or disabled meanwhile.
   bool MouseLButton(bool down) override;
   // 1 for any value above 0, else 0.
   void SetValue(float value) override;

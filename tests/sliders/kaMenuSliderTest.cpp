@@ -279,6 +279,26 @@ TEST_F(SliderTest, CheckBoxFlipsOnAReleaseInside) {
   EXPECT_EQ(box->GetValue(), 0.0f);
 }
 
+// A box hidden or disabled while it is held lets go on the release (the
+// container still hands it over) without flipping or reporting.
+TEST_F(SliderTest, CheckBoxHiddenOrDisabledWhileHeldDoesNotFlip) {
+  kaMenuCheckBox* box = AddCheckBox();
+  for (bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "hidden" : "disabled");
+    At(300, 300);
+    EXPECT_EQ(Press(300, 300), 0);
+    (hide ? box->bVisible : box->bEnabled) = false;
+    EXPECT_EQ(Release(), 0);
+    EXPECT_EQ(box->GetValue(), 0.0f);
+    (hide ? box->bVisible : box->bEnabled) = true;
+    // Shown again it works as before.
+    Press(300, 300);
+    EXPECT_EQ(Release(), 3);
+    EXPECT_EQ(box->GetValue(), 1.0f);
+    box->SetValue(0.0f);
+  }
+}
+
 TEST_F(SliderTest, SelectedImageItemDrawsOverlayAndText) {
   auto* item = new kaMenuImgItem(
       L"Ann", 5, 400, 200, GetTextureManager()->GetTexture(L"Media\\Textures\\test\\plain.dds"),
