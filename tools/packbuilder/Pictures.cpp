@@ -10,6 +10,7 @@
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
 #include "PicturesHospital.h"
+#include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
@@ -221,7 +222,8 @@ const std::vector<Picture>& RegisteredPictures() {
     };
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
-          MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures()}) {
+          MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
+          MenuPictures(), MenuLogoPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

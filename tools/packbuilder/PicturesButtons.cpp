@@ -68,13 +68,18 @@ void DrawSheet(cairo_t* cr, int width, int height, const Face* faces, int count)
   }
 }
 
+// The menus stack these buttons closer than their height (by 0.7 to 0.8 of
+// it), so each face fills only the middle of its frame.
+constexpr int kMedioMargin = 8;
+
 void DrawMedio(cairo_t* cr, int width, int height) {
   static const Face faces[3] = {
-      {0xa9d4f5, 0x6fa8dc, 0x3d6f9e, 0xffffff, 0.0, false},  // normal: soft blue
-      {0xc8e6ff, 0x8cc1ee, 0x3d6f9e, 0xffffff, 0.0, true},   // highlighted: lighter, glowing
-      {0x5d8fc0, 0x7fb1de, 0x2c5680, 0xd8ecff, 2.0, false},  // pressed: darker, sunk
+      {0x4a86c0, 0x24568a, 0x163a60, 0xd8ecff, 0.0, false},  // normal: deep blue
+      {0x5f9ad2, 0x30689e, 0x163a60, 0xffffff, 0.0, true},   // highlighted: lighter, glowing
+      {0x24568a, 0x3a74aa, 0x10304f, 0xb8d8f5, 2.0, false},  // pressed: darker, sunk
   };
-  DrawSheet(cr, width, height, faces, 3);
+  cairo_translate(cr, 0, kMedioMargin);
+  DrawSheet(cr, width, height - 2 * kMedioMargin, faces, 3);
 }
 
 void DrawInsertBox(cairo_t* cr, int width, int height) {

@@ -9,6 +9,7 @@
 #include "Pictures.h"
 
 // "Media/Textures/gui/montage_mediobutton.dds": 3 frames of 200 x 52 (the
-//   menus' buttons, soft blue).
+//   menus' buttons, deep blue; the face fills the middle 36 rows, so buttons
+//   stacked closer than their height do not overlap).
 // "Media/Textures/gui/montage_insertbutton.dds": one 200 x 44 cream value box.
 std::vector<Picture> ButtonPictures();
