@@ -1,48 +1,304 @@
 #include "app/kaScreenStateMachine.h"
 
+#include <memory>
+
 #include "Desktop.h"
+#include "app/kaLogoSequence.h"
 #include "app/kaStartup.h"
+#include "assets/kaTextureManager.h"
 #include "audio/kaMusicPlayer.h"
+#include "data/kaProfileStore.h"
 #include "input/kaMouse.h"
 #include "kaEngine.h"
+#include "menus/kaMenuCommon.h"
+#include "menus/kaMenuCredits.h"
+#include "menus/kaMenuEndless.h"
+#include "menus/kaMenuHighscores.h"
+#include "menus/kaMenuMain.h"
+#include "menus/kaMenuOptions.h"
+#include "menus/kaMenuProfile.h"
 #include "scene/kaCamera.h"
+#include "scene/kaFadeLinear.h"
 #include "scene/kaObject.h"
+#include "ui/kaMenuButtonAttach.h"
+
+kaMenuMain* gMainMenu = nullptr;
+kaMenuProfile* gMenuProfile = nullptr;
+kaMenuOptions* gMenuOptions = nullptr;
+kaMenuHighscores* gMenuHighscores = nullptr;
+kaMenuCredits* gMenuCredits = nullptr;
+kaMenuEndless* gMenuEndless = nullptr;
+kaLogoSequence* gLogoSequence = nullptr;
 
 namespace {
 constexpr int kUnfocusedSleepMs = 100;
+
+constexpr const wchar_t* kButtonSheet = L"Media\\Textures\\gui\\montage_mediobutton.dds";
+
+template <typename T>
+void Delete(T*& screen) {
+  delete screen;
+  screen = nullptr;
+}
+
+// Every screen the main menu opens slides in over it and hands back here.
+void BackToMainMenu(bool withLogo) {
+  gScreenState = kScreenMainMenu;
+  gMainMenu->Show(withLogo);
+}
+
+void FadeMenuBackground(float from, float to, float speed) {
+  gMainMenu->SetBackgroundAlpha(from);
+  gMainMenu->FadeBackground(std::make_unique<kaFadeLinear>(to, speed));
+}
+
+// The game asked to go back to the menu (or the campaign ended): the menu
+// music comes back and the menu's background fades in over the game.
+void ReturnFromGame(int nextState) {
+  gScreenState = nextState;
+  gMainMenu->PlayMusic();
+  FadeMenuBackground(0.0f, 1.0f, GetMenuTuning().menuFadeInSpeed);
+}
 }  // namespace
 
-bool UpdateMainMenuScreen(float /*dt*/) {
-  // The main menu screen is not there yet: nothing to choose, nothing to quit.
-  return false;
+bool CreateLogoSequence() {
+  Delete(gLogoSequence);
+  gLogoSequence = new kaLogoSequence();
+  return gLogoSequence->Build();
+}
+
+void DeleteMenuScreens() {
+  Delete(gMainMenu);
+  Delete(gMenuProfile);
+  Delete(gMenuHighscores);
+  Delete(gMenuOptions);
+  Delete(gMenuCredits);
+  Delete(gMenuEndless);
+}
+
+void DeleteLogoSequence() { Delete(gLogoSequence); }
+
+bool BuildMainMenu() {
+  Delete(gMainMenu);
+  kaTextureManager* textures = GetTextureManager();
+  gMainMenu = new kaMenuMain();
+  if (!gMainMenu->Init(textures->GetTexture(L"Media\\Textures\\Menu\\Main\\mainmenu_border.dds"))) {
+    return false;
+  }
+  kaTextureEntry* sheet = textures->GetTexture(kButtonSheet);
+  gMainMenu->AddPlayerButton(
+      sheet, MenuText(L"ButtonChangePlayer"),
+      textures->GetTexture(L"Media\\Textures\\gui\\montage_insertbutton.dds"),
+      GetProfileStore()->GetDefaultProfile());
+  const struct {
+    int id;
+    const wchar_t* key;
+  } buttons[] = {{kChoicePlay, L"ButtonPlay"},       {kChoiceEndless, L"ButtonEndless"},
+                 {kChoiceOptions, L"ButtonOptions"}, {kChoiceBestNurses, L"ButtonBestNurses"},
+                 {kChoiceCredits, L"ButtonCredits"}, {kChoiceQuit, L"ButtonQuit"}};
+  for (const auto& b : buttons) gMainMenu->AddButton(b.id, sheet, MenuText(b.key));
+  Delete(gMenuProfile);
+  gMenuProfile = new kaMenuProfile();
+  return gMenuProfile->Init();
+}
+
+void EnterEndlessMenu() {
+  gScreenState = kScreenEndless;
+  Delete(gMenuEndless);
+  gMenuEndless = new kaMenuEndless();
+  gMenuEndless->Init(GetTextureManager()->GetTexture(L"Media\\Textures\\gui\\menuBGsmall.dds"));
+  gMenuEndless->Show();
+}
+
+void StartGame(int /*mode*/, int /*difficulty*/) {
+  gScreenState = kScreenMenuFadeOutOverGame;
+  // The stage controller, once it exists, is made and started here with
+  // the mode and difficulty; until then there is no game to fade to, and
+  // the in-game state leads straight back to the menu.
+  FadeMenuBackground(1.0f, 0.0f, GetMenuTuning().menuFadeOutSpeed);
+}
+
+bool UpdateMainMenuScreen(float dt) {
+  const int menuState = gMainMenu->GetState();
+  const bool leaving = menuState == kaMenuMain::kButtonsOut || menuState == kaMenuMain::kPanelOut ||
+                       menuState == kaMenuMain::kGone;
+  if (!leaving) {
+    const int id = gMainMenu->Update(dt);
+    gMainMenuChoice = id;
+    switch (id) {
+      case 0:
+        break;
+      case kChoiceChangePlayer:
+      case kChoiceOptions:
+      case kChoiceBestNurses:
+      case kChoiceCredits:
+        gMainMenu->Hide(false);
+        break;
+      case kChoicePlay:
+        if (GetProfileStore()->GetDefaultProfile().empty()) {
+          // No player yet: the profile screen opens instead of the game.
+          gMainMenuChoice = kChoiceChangePlayer;
+          gMainMenu->Hide(false);
+        } else {
+          gMainMenu->Hide(true);
+        }
+        break;
+      default:
+        gMainMenu->Hide(true);
+        break;
+    }
+    return false;
+  }
+
+  gMainMenu->Update(dt);
+  if (gMainMenu->GetState() != kaMenuMain::kGone) return false;
+  switch (gMainMenuChoice) {
+    case kChoiceChangePlayer:
+      gScreenState = kScreenProfile;
+      gMenuProfile->Show();
+      return false;
+    case kChoicePlay:
+      StartGame(0, 0);
+      return false;
+    case kChoiceEndless:
+      EnterEndlessMenu();
+      return false;
+    case kChoiceOptions:
+      gScreenState = kScreenOptions;
+      Delete(gMenuOptions);
+      gMenuOptions = new kaMenuOptions();
+      if (!gMenuOptions->Init()) return true;
+      gMenuOptions->Show(false);
+      return false;
+    case kChoiceBestNurses:
+      gScreenState = kScreenBestNurses;
+      Delete(gMenuHighscores);
+      gMenuHighscores = new kaMenuHighscores();
+      if (!gMenuHighscores->Init()) return true;
+      gMenuHighscores->Show();
+      return false;
+    case kChoiceCredits:
+      gScreenState = kScreenCredits;
+      Delete(gMenuCredits);
+      gMenuCredits = new kaMenuCredits();
+      if (!gMenuCredits->Init()) return true;
+      gMenuCredits->Show();
+      return false;
+    case kChoiceQuit:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool FrameFunc() {
   HGE* hge = GetEngine();
   if (!gHasFocus) {
-    // Nothing advances while the window has no focus.
+    // Nothing advances while the window has no focus (the pause menu's
+    // exception joins with the game).
     Sleep_Ms(kUnfocusedSleepMs);
     return false;
   }
-  float dt = hge->Timer_GetDelta();
-  // Until the menus place the cursor themselves, it follows the mouse here.
-  GetMouse()->UpdatePosition();
+  const float dt = hge->Timer_GetDelta();
   GetMouse()->Update(dt);
   GetMusicPlayer()->Update(dt);
 
   switch (gScreenState) {
     case kScreenLogos:
-      // No logo sequence to show: the last logo counts as fading out.
-      gScreenState = kScreenLogoFadeOverMenu;
+      gLogoSequence->Update(dt);
+      if (gLogoSequence->IsLastLogoFadingOut()) {
+        gScreenState = kScreenLogoFadeOverMenu;
+        if (!BuildMainMenu()) return true;
+        gMainMenu->PlayMusic();
+      }
       break;
     case kScreenLogoFadeOverMenu:
-      gScreenState = kScreenMainMenu;
+      gLogoSequence->Update(dt);
+      if (gLogoSequence->IsDone()) {
+        DeleteLogoSequence();
+        BackToMainMenu(true);
+      }
       break;
     case kScreenMainMenu:
       return UpdateMainMenuScreen(dt);
+    case kScreenProfile:
+      gMenuProfile->Update(dt);
+      if (gMenuProfile->GetState() == kaMenuProfile::kDone) {
+        BackToMainMenu(false);
+        gMainMenu->GetPlayerButton()->SetAttachedText(GetProfileStore()->GetDefaultProfile());
+        GetProfileStore()->Save();
+      }
+      break;
+    case kScreenBestNurses:
+      gMenuHighscores->Update(dt);
+      if (gMenuHighscores->GetState() == kaMenuHighscores::kDone) {
+        Delete(gMenuHighscores);
+        BackToMainMenu(false);
+      }
+      break;
+    case kScreenOptions:
+      gMenuOptions->Update(dt);
+      if (gMenuOptions->GetState() == kaMenuOptions::kDone) {
+        Delete(gMenuOptions);
+        BackToMainMenu(false);
+      }
+      GetMouse()->UpdatePosition();
+      break;
+    case kScreenCredits:
+      gMenuCredits->Update(dt);
+      if (gMenuCredits->GetState() == kaMenuCredits::kDone) {
+        Delete(gMenuCredits);
+        BackToMainMenu(false);
+      }
+      GetMouse()->UpdatePosition();
+      break;
+    case kScreenEndless:
+      gMenuEndless->Update(dt);
+      if (gMenuEndless->GetState() == kaMenuEndless::kDone) {
+        const int chosen = gMenuEndless->GetChosenId();
+        Delete(gMenuEndless);
+        if (chosen >= kaMenuEndless::kEasy && chosen <= kaMenuEndless::kHard) {
+          StartGame(1, chosen - kaMenuEndless::kEasy);
+        } else {
+          BackToMainMenu(true);
+        }
+      }
+      GetMouse()->UpdatePosition();
+      break;
+    case kScreenInGame:
+      // The stage controller's update answers here once it exists (4 back to
+      // the menu, 5 quit, 6 campaign completed); without a game there is
+      // nothing to play, which counts as "back to the main menu".
+      ReturnFromGame(kScreenMenuFadeInOverGame);
+      break;
+    case kScreenMenuFadeInOverGame:
+      gMainMenu->Update(dt);
+      if (gMainMenu->IsFading()) break;
+      BackToMainMenu(true);
+      // The stage controller is deleted here once it exists.
+      gStageController = nullptr;
+      break;
+    case kScreenMenuFadeOutOverGame:
+      gMainMenu->Update(dt);
+      if (!gMainMenu->IsFading()) gScreenState = kScreenInGame;
+      break;
+    case kScreenMenuFadeInAfterCampaign:
+      gMainMenu->Update(dt);
+      if (gMainMenu->IsFading()) break;
+      gScreenState = kScreenMenuLogoBeforeCredits;
+      gMainMenu->ShowLogo();
+      gStageController = nullptr;
+      break;
+    case kScreenMenuLogoBeforeCredits:
+      gMainMenu->Update(dt);
+      if (gMainMenu->GetState() != kaMenuMain::kGone) break;
+      gScreenState = kScreenCredits;
+      Delete(gMenuCredits);
+      gMenuCredits = new kaMenuCredits();
+      if (!gMenuCredits->Init()) return true;
+      gMenuCredits->Show();
+      break;
     default:
-      // Screens that are not there yet lead back to the main menu.
-      gScreenState = kScreenMainMenu;
       break;
   }
   return false;
@@ -51,7 +307,60 @@ bool FrameFunc() {
 bool RenderFunc() {
   HGE* hge = GetEngine();
   if (!hge->Gfx_BeginScene()) return false;
-  if (gScreenState >= kScreenMainMenu && gScreenState <= kScreenEndless) GetMouse()->Render();
+  kaMouse* mouse = GetMouse();
+  switch (gScreenState) {
+    case kScreenLogos:
+      gLogoSequence->Render();
+      break;
+    case kScreenLogoFadeOverMenu:
+      gMainMenu->Render();
+      gLogoSequence->Render();
+      break;
+    case kScreenMainMenu:
+      gMainMenu->Render();
+      mouse->Render();
+      break;
+    case kScreenProfile:
+      gMainMenu->Render();
+      gMenuProfile->Render();
+      mouse->Render();
+      break;
+    case kScreenBestNurses:
+      gMainMenu->Render();
+      gMenuHighscores->Render();
+      mouse->Render();
+      break;
+    case kScreenOptions:
+      gMainMenu->Render();
+      gMenuOptions->Render();
+      mouse->Render();
+      break;
+    case kScreenCredits:
+      gMainMenu->Render();
+      gMenuCredits->Render();
+      gMenuCredits->RenderText();
+      mouse->Render();
+      break;
+    case kScreenEndless:
+      gMainMenu->Render();
+      gMenuEndless->Render();
+      mouse->Render();
+      break;
+    case kScreenInGame:
+      // The stage controller draws the game here once it exists.
+      break;
+    case kScreenMenuFadeInOverGame:
+    case kScreenMenuFadeOutOverGame:
+    case kScreenMenuFadeInAfterCampaign:
+      // The game first, once it exists, then the menu over it.
+      gMainMenu->Render();
+      break;
+    case kScreenMenuLogoBeforeCredits:
+      gMainMenu->Render();
+      break;
+    default:
+      break;
+  }
   if (!gHasFocus && gFocusOverlay) {
     GetGlobalCamera()->Apply();
     gFocusOverlay->Render();

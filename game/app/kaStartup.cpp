@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "Desktop.h"
 #include "InstanceLock.h"
@@ -20,6 +21,7 @@
 #include "input/kaMouse.h"
 #include "hgeSprite.h"
 #include "kaEngine.h"
+#include "menus/kaMenuOptions.h"
 #include "scene/kaObject.h"
 
 int gScreenState = kScreenLogos;
@@ -36,7 +38,30 @@ constexpr float kDefaultMusicVolume = 0.5f;
 
 std::unique_ptr<InstanceLock> gInstanceMutex;
 bool gSecondCopy = false;
+void (*gStepTrace)(const std::string&) = nullptr;
+
+// Tells a listening test which step runs now.
+void Step(const char* name) {
+  if (gStepTrace) gStepTrace(name);
+}
+
+// An engine state, traced with its number as it is set.
+template <typename T>
+void SetState(HGE* hge, int state, T value) {
+  if (gStepTrace) gStepTrace("state " + std::to_string(state));
+  if constexpr (std::is_same_v<T, bool>) {
+    hge->System_SetStateBool(state, value);
+  } else if constexpr (std::is_same_v<T, int>) {
+    hge->System_SetStateInt(state, value);
+  } else if constexpr (std::is_same_v<T, hgeCallback>) {
+    hge->System_SetStateFunc(state, value);
+  } else {
+    hge->System_SetStateString(state, value);
+  }
+}
 }  // namespace
+
+void SetStartupTraceForTest(void (*trace)(const std::string& step)) { gStepTrace = trace; }
 
 int ChooseScreenWidth(int desktopWidth, int desktopHeight, bool hasWideMode) {
   if (desktopHeight <= 0) return 800;
@@ -60,25 +85,25 @@ bool ReadFullscreenSetting(const wchar_t* value) {
 
 void ConfigureEngine(int screenWidth, bool fullscreen) {
   HGE* hge = GetEngine();
-  hge->System_SetStateFunc(hgeState::FrameFunc, FrameFunc);
-  hge->System_SetStateFunc(hgeState::RenderFunc, RenderFunc);
-  hge->System_SetStateString(hgeState::Title, L"Velorin");
-  hge->System_SetStateInt(hgeState::FrameCap, 0);
-  hge->System_SetStateBool(hgeState::EngineSound, false);
-  hge->System_SetStateBool(hgeState::Windowed, !fullscreen);
-  hge->System_SetStateInt(hgeState::ScreenWidth, screenWidth);
-  hge->System_SetStateInt(hgeState::ScreenHeight, kScreenHeight);
-  hge->System_SetStateInt(hgeState::ScreenBpp, 32);
-  hge->System_SetStateBool(hgeState::ZBuffer, false);
-  hge->System_SetStateBool(hgeState::HideSystemCursor, true);
-  hge->System_SetStateBool(hgeState::ShowSplash, false);
-  hge->System_SetStateBool(hgeState::RunWithoutFocus, true);
-  hge->System_SetStateFunc(hgeState::FocusLostFunc, OnFocusLost);
-  hge->System_SetStateFunc(hgeState::FocusGainFunc, OnFocusGain);
-  hge->System_SetStateFunc(hgeState::GfxRestoreFunc, OnGfxRestore);
-  hge->System_SetStateFunc(hgeState::ExitFunc, OnExit);
-  hge->System_SetStateBool(hgeState::TextureFilter, false);
-  hge->System_SetStateString(hgeState::Icon, L"102");
+  SetState(hge, hgeState::FrameFunc, FrameFunc);
+  SetState(hge, hgeState::RenderFunc, RenderFunc);
+  SetState(hge, hgeState::Title, L"Velorin");
+  SetState(hge, hgeState::FrameCap, 0);
+  SetState(hge, hgeState::EngineSound, false);
+  SetState(hge, hgeState::Windowed, !fullscreen);
+  SetState(hge, hgeState::ScreenWidth, screenWidth);
+  SetState(hge, hgeState::ScreenHeight, kScreenHeight);
+  SetState(hge, hgeState::ScreenBpp, 32);
+  SetState(hge, hgeState::ZBuffer, false);
+  SetState(hge, hgeState::HideSystemCursor, true);
+  SetState(hge, hgeState::ShowSplash, false);
+  SetState(hge, hgeState::RunWithoutFocus, true);
+  SetState(hge, hgeState::FocusLostFunc, OnFocusLost);
+  SetState(hge, hgeState::FocusGainFunc, OnFocusGain);
+  SetState(hge, hgeState::GfxRestoreFunc, OnGfxRestore);
+  SetState(hge, hgeState::ExitFunc, OnExit);
+  SetState(hge, hgeState::TextureFilter, false);
+  SetState(hge, hgeState::Icon, L"102");
 }
 
 int VelorinMain() {
@@ -97,6 +122,7 @@ int VelorinMain() {
 
 bool InitGame() {
   // 1. Single instance: a second copy ends silently while the first runs on.
+  Step("instance lock");
   gInstanceMutex = std::make_unique<InstanceLock>();
   InstanceLock::Result lock = gInstanceMutex->Acquire(kInstanceMutexName);
   if (lock == InstanceLock::Result::AlreadyRunning) {
@@ -110,24 +136,35 @@ bool InitGame() {
     GetEngine()->System_Log(L"Single-instance lock could not be taken; going on.");
   }
   // 2. Texture manager.
+  Step("texture manager");
   GetTextureManager();
   // 3. Fonts (a missing one is logged, not fatal).
+  Step("fonts");
   GetFontCache()->Preload();
   // 4. Sound; without a decoder or a device the game goes on silently.
+  Step("sound");
   if (!GetSound()->Init()) InstallDummySound();
   // 5.
+  Step("volumes");
   ApplyVolumes();
-  // 6. The logo sequence joins here.
+  // 6. The start-up logos.
+  Step("logos");
+  if (!CreateLogoSequence()) return false;
   // 7. Mouse cursor.
+  Step("cursor");
   GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7,
                         9, 32);
   // 8. Language strings; the selected language may fall back to the default.
+  Step("language");
   if (!GetStringTable()->LoadDefault()) return false;
   GetStringTable()->SetLanguage();
   // 9. Animation table, then the action-point catalogue.
+  Step("animation table");
   if (!GetAnimationTable()->Load()) return false;
+  Step("catalogue");
   if (!GetActionPointCatalogue()->Load()) return false;
   // 10. The veil drawn while the window has no focus: black at 70 %.
+  Step("focus overlay");
   gFocusOverlay = new kaObject(0.0f, 0.0f, GetScreenWidth(), GetScreenHeight());
   gFocusOverlay->GetSprite()->SetColor(0);
   gFocusOverlay->SetAlpha(kFocusOverlayAlpha);
@@ -158,24 +195,42 @@ void ApplyVolumes() {
 bool IsSecondCopy() { return gSecondCopy; }
 
 void ShutdownGame() {
-  // The running game, once there is one, goes first, then the action-point
-  // catalogue: the game's floors use the catalogue's prototypes and the
-  // animation table's records.
+  // The running game goes first, before the action-point catalogue and the
+  // animation table: its floors use their prototypes and records.
+  Step("running game");
+  // (the stage controller is deleted here once it exists)
+  Step("catalogue");
   DeleteActionPointCatalogue();
+  Step("animation table");
   DeleteAnimationTable();
-  // The screens and the logo sequence go here.
+  Step("menus");
+  DeleteMenuScreens();
+  Step("logos");
+  DeleteLogoSequence();
+  Step("focus overlay");
   delete gFocusOverlay;
   gFocusOverlay = nullptr;
+  Step("cursor");
   DeleteMouse();
+  Step("music player");
   DeleteMusicPlayer();
+  Step("sound");
   DeleteSound();  // stops the streaming thread first
+  Step("font cache");
   DeleteFontCache();
+  Step("profiles store");
   DeleteProfileStore();  // saves the file, except in a second copy
+  Step("string table");
   DeleteStringTable();
+  Step("dead keys");
   DeleteDeadKeyTable();
+  Step("texture manager");
   DeleteTextureManager();
+  Step("tuning");
   DeleteGlobals();
+  Step("engine");
   ReleaseEngine();
+  Step("instance lock");
   gInstanceMutex.reset();
 }
 
@@ -192,9 +247,12 @@ bool OnFocusGain() {
 }
 
 bool OnGfxRestore() {
-  // The options screens re-read the windowed state in their own states
-  // (5 and 8) once they exist; otherwise the setting follows the window.
-  if (gScreenState != kScreenOptions && gScreenState != kScreenInGame) {
+  if (gScreenState == kScreenOptions && gMenuOptions) {
+    // The open options window shows the new mode and stores it.
+    gMenuOptions->SyncFullscreen();
+  } else {
+    // In a game the stage controller's options will do the same once they
+    // exist; elsewhere the setting follows the window (saved later).
     GetProfileStore()->SetFullscreen(!GetEngine()->System_GetStateBool(hgeState::Windowed));
   }
   return true;

@@ -3,6 +3,8 @@
 // whole application shares.
 #pragma once
 
+#include <string>
+
 class kaObject;
 class kaStageController;
 
@@ -41,6 +43,9 @@ void ApplyVolumeSettings(const wchar_t* soundFx, const wchar_t* music);
 void ShutdownGame();
 // True when InitGame found another copy of the program running.
 bool IsSecondCopy();
+// Tests only: hears the name of every start-up and shutdown step as it runs,
+// and each engine state as "state <number>" as it is set (null: nobody).
+void SetStartupTraceForTest(void (*trace)(const std::string& step));
 
 bool OnFocusLost();
 bool OnFocusGain();

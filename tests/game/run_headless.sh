@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Starts the game headless, then a second copy, which must end at once and
-# write nothing; then asks the first to quit (SIGTERM) and expects a clean
-# exit (0: no sanitizer report, no leak).
+# Starts the game without any display, which must refuse in one line; then
+# headless, then a second copy, which must end at once and write nothing;
+# then asks the first to quit (SIGTERM) and expects a clean exit (0: no
+# sanitizer report, no leak).
 set -u
 game=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+
+# With no display at all (and no video driver chosen) the game says so in one
+# line and ends with status 1 instead of running in a window nobody sees.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$game" > "$home/nodisplay.out" 2> "$home/nodisplay.err"
+status=$?
+if [ $status -ne 1 ] || [ "$(wc -l < "$home/nodisplay.err")" -ne 1 ] || ! grep -q "needs a display" "$home/nodisplay.err"; then
+  echo "without a display: status $status, output:"; cat "$home/nodisplay.out" "$home/nodisplay.err"; exit 1
+fi
+
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 "$game" > "$home/first.log" 2>&1 &

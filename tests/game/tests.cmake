@@ -1,4 +1,7 @@
-velorin_test(game_app_tests LIBS game SOURCES ${CMAKE_CURRENT_LIST_DIR}/StartupTests.cpp)
+velorin_test(game_app_tests LIBS game velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/StartupTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LogoSequenceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenStateMachineTest.cpp)
 
 # The whole program, as a user starts it.
 add_test(NAME game_program_headless
