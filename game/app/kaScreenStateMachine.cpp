@@ -1,6 +1,7 @@
 #include "app/kaScreenStateMachine.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "Desktop.h"
 #include "app/kaLogoSequence.h"
@@ -45,6 +46,30 @@ void Delete(T*& screen) {
 void BackToMainMenu(bool withLogo) {
   gScreenState = kScreenMainMenu;
   gMainMenu->Show(withLogo);
+}
+
+// A screen made for one visit: the one before goes, the new one is set up
+// and slides in. False when it cannot be set up.
+template <typename Screen>
+bool OpenScreen(Screen*& screen, int state) {
+  gScreenState = state;
+  Delete(screen);
+  screen = new Screen();
+  if (!screen->Init()) return false;
+  if constexpr (std::is_same_v<Screen, kaMenuOptions>) {
+    screen->Show(false);  // the menu behind stays undimmed
+  } else {
+    screen->Show();
+  }
+  return true;
+}
+
+// A visit's screen that has closed goes, and the main menu comes back.
+template <typename Screen>
+void CloseWhenDone(Screen*& screen) {
+  if (screen->GetState() != Screen::kDone) return;
+  Delete(screen);
+  BackToMainMenu(false);
 }
 
 void FadeMenuBackground(float from, float to, float speed) {
@@ -164,26 +189,11 @@ bool UpdateMainMenuScreen(float dt) {
       EnterEndlessMenu();
       return false;
     case kChoiceOptions:
-      gScreenState = kScreenOptions;
-      Delete(gMenuOptions);
-      gMenuOptions = new kaMenuOptions();
-      if (!gMenuOptions->Init()) return true;
-      gMenuOptions->Show(false);
-      return false;
+      return !OpenScreen(gMenuOptions, kScreenOptions);
     case kChoiceBestNurses:
-      gScreenState = kScreenBestNurses;
-      Delete(gMenuHighscores);
-      gMenuHighscores = new kaMenuHighscores();
-      if (!gMenuHighscores->Init()) return true;
-      gMenuHighscores->Show();
-      return false;
+      return !OpenScreen(gMenuHighscores, kScreenBestNurses);
     case kChoiceCredits:
-      gScreenState = kScreenCredits;
-      Delete(gMenuCredits);
-      gMenuCredits = new kaMenuCredits();
-      if (!gMenuCredits->Init()) return true;
-      gMenuCredits->Show();
-      return false;
+      return !OpenScreen(gMenuCredits, kScreenCredits);
     case kChoiceQuit:
       return true;
     default:
@@ -231,25 +241,16 @@ bool FrameFunc() {
       break;
     case kScreenBestNurses:
       gMenuHighscores->Update(dt);
-      if (gMenuHighscores->GetState() == kaMenuHighscores::kDone) {
-        Delete(gMenuHighscores);
-        BackToMainMenu(false);
-      }
+      CloseWhenDone(gMenuHighscores);
       break;
     case kScreenOptions:
       gMenuOptions->Update(dt);
-      if (gMenuOptions->GetState() == kaMenuOptions::kDone) {
-        Delete(gMenuOptions);
-        BackToMainMenu(false);
-      }
+      CloseWhenDone(gMenuOptions);
       GetMouse()->UpdatePosition();
       break;
     case kScreenCredits:
       gMenuCredits->Update(dt);
-      if (gMenuCredits->GetState() == kaMenuCredits::kDone) {
-        Delete(gMenuCredits);
-        BackToMainMenu(false);
-      }
+      CloseWhenDone(gMenuCredits);
       GetMouse()->UpdatePosition();
       break;
     case kScreenEndless:
@@ -292,11 +293,7 @@ bool FrameFunc() {
     case kScreenMenuLogoBeforeCredits:
       gMainMenu->Update(dt);
       if (gMainMenu->GetState() != kaMenuMain::kGone) break;
-      gScreenState = kScreenCredits;
-      Delete(gMenuCredits);
-      gMenuCredits = new kaMenuCredits();
-      if (!gMenuCredits->Init()) return true;
-      gMenuCredits->Show();
+      if (!OpenScreen(gMenuCredits, kScreenCredits)) return true;
       break;
     default:
       break;

@@ -38,13 +38,4 @@ kaWindowSound::~kaWindowSound() {
   if (mSource) GetSound()->Release(mSource);
 }
 
-void kaWindowSound::Restart() {
-  GetSound()->PlaySound(mSource, mFileName, false, false);
-  mPlayed = true;
-}
-
-void kaWindowSound::PlayOnce() {
-  if (mPlayed) return;
-  GetSound()->PlaySound(mSource, mFileName, false, true);
-  mPlayed = true;
-}
+void kaWindowSound::Restart() { GetSound()->PlaySound(mSource, mFileName, false, false); }

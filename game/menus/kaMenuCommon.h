@@ -39,8 +39,8 @@ int GetCurrentHospitalNumber();
 // The language text of key (its own copy).
 std::wstring MenuText(const wchar_t* key);
 
-// A screen's window sound (fly-in or fly-out): restarted on demand, or
-// played once per slide however long the slide lasts.
+// A screen's window sound (fly-in or fly-out), played as a slide starts:
+// once per slide, however long the slide lasts.
 class kaWindowSound {
  public:
   explicit kaWindowSound(const wchar_t* fileName) : mFileName(fileName) {}
@@ -50,10 +50,6 @@ class kaWindowSound {
 
   // Plays it anew now.
   void Restart();
-  // A new slide begins: the next PlayOnce plays.
-  void Arm() { mPlayed = false; }
-  // Plays unless it played since Arm or still plays.
-  void PlayOnce();
   unsigned int GetSource() const { return mSource; }
 
   static constexpr const wchar_t* kFlyIn = L"Media\\Audio\\MenuWindowFlyIn.ogg";
@@ -62,5 +58,4 @@ class kaWindowSound {
  private:
   std::wstring mFileName;
   unsigned int mSource = 0;
-  bool mPlayed = false;
 };

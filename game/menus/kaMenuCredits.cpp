@@ -67,10 +67,10 @@ bool kaMenuCredits::Init() {
   mHeadingFont = fonts->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu);
   mNamesFont = fonts->GetFont(L"Media\\fonts\\20_blue.fnt", 0xFFFFFFFFu);
   mNoticeFont = fonts->GetFont(L"Media\\fonts\\TektonPro.fnt", 0xFF000000u);
-  mPanel = std::make_unique<kaObject>(
+  mPanel = std::make_unique<kaMenuPanel>(
       GetTextureManager()->GetTexture(L"Media\\Textures\\gui\\menuBGbig.dds"),
       GetScreenWidth() / 2.0f, 0.0f);
-  mPanel->SetY(-mPanel->GetDisplayHeight() / 2.0f);
+  GetPanel()->SetY(-mPanel->GetHeight() / 2.0f);
   mControls.AddCtrl(
       new kaMenuButton(MenuText(L"ButtonOk").c_str(), kOk, 0.0f, 0.0f,
                        GetTextureManager()->GetTexture(L"Media\\Textures\\gui\\DAMINIBUTTONS.dds"),
@@ -80,9 +80,8 @@ bool kaMenuCredits::Init() {
 }
 
 void kaMenuCredits::Show() {
-  mPanel->SetMovement(MakeBackSlide(GetScreenWidth() / 2.0f, GetScreenHeight() / 2.0f));
+  mPanel->SlideIn(GetScreenWidth() / 2.0f, GetScreenHeight() / 2.0f);
   mState = kSlidingIn;
-  mWindowFlyIn.Arm();
   RestartScroll();
 }
 
@@ -94,25 +93,22 @@ void kaMenuCredits::RestartScroll() {
 void kaMenuCredits::Layout() {
   auto* ok = dynamic_cast<kaMenuButton*>(mControls.GetCtrl(kOk));
   if (!ok) return;
-  const float pw = mPanel->GetDisplayWidth(), ph = mPanel->GetDisplayHeight();
+  const float pw = mPanel->GetWidth(), ph = mPanel->GetHeight();
   ok->SetPosition(mPanel->GetX() + pw / 2 - ok->GetWidth() / 2 - kBorder,
                   mPanel->GetY() + ph / 2 - ok->GetHeight() / 2 - kBorder);
 }
 
 void kaMenuCredits::Leave() {
-  mPanel->SetMovement(
-      MakeBackSlide(mPanel->GetX(), GetScreenHeight() + mPanel->GetDisplayHeight() / 2.0f));
+  mPanel->SlideOut(GetScreenHeight() + mPanel->GetHeight() / 2.0f);
   mState = kSlidingOut;
-  mWindowFlyOut.Arm();
 }
 
 void kaMenuCredits::Update(float dt) {
-  mPanel->Update(dt);
+  const bool arrived = mPanel->Update(dt);
   Layout();
   switch (mState) {
     case kSlidingIn:
-      mWindowFlyIn.PlayOnce();
-      if (mPanel->IsMovementDone()) mState = kActive;
+      if (arrived) mState = kActive;
       break;
     case kActive:
       mScroll.Update(dt);
@@ -120,8 +116,7 @@ void kaMenuCredits::Update(float dt) {
       if (mControls.Update(dt) == kOk) Leave();
       break;
     case kSlidingOut:
-      mWindowFlyOut.PlayOnce();
-      if (mPanel->IsMovementDone()) mState = kDone;
+      if (arrived) mState = kDone;
       break;
     default:
       break;
@@ -135,7 +130,7 @@ void kaMenuCredits::Render() {
 }
 
 void kaMenuCredits::Column(float* left, float* top, float* width, float* height) const {
-  const float pw = mPanel->GetDisplayWidth(), ph = mPanel->GetDisplayHeight();
+  const float pw = mPanel->GetWidth(), ph = mPanel->GetHeight();
   auto* ok = dynamic_cast<kaMenuButton*>(mControls.GetCtrl(kOk));
   *left = mPanel->GetX() - pw / 2 + kBorder;
   *top = mPanel->GetY() - ph / 2 + kBorder;

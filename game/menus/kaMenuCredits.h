@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hgeGUI.h"
-#include "menus/kaMenuCommon.h"
+#include "menus/kaMenuPanel.h"
 #include "scene/kaCamera.h"
 
 class kaFont;
@@ -54,7 +54,7 @@ class kaMenuCredits {
 
   int GetState() const { return mState; }
   hgeGUI& GetControls() { return mControls; }
-  kaObject* GetPanel() const { return mPanel.get(); }
+  kaObject* GetPanel() const { return mPanel->GetObject(); }
   kaCamera& GetScrollCamera() { return mScroll; }
 
  private:
@@ -64,12 +64,10 @@ class kaMenuCredits {
   // The column in screen units, before rounding and clamping.
   void Column(float* left, float* top, float* width, float* height) const;
 
-  kaWindowSound mWindowFlyIn{kaWindowSound::kFlyIn};
-  kaWindowSound mWindowFlyOut{kaWindowSound::kFlyOut};
   int mState = kDone;
   kaCamera mScroll;
   hgeGUI mControls;
-  std::unique_ptr<kaObject> mPanel;
+  std::unique_ptr<kaMenuPanel> mPanel;
   kaFont* mHeadingFont = nullptr;
   kaFont* mNamesFont = nullptr;
   kaFont* mNoticeFont = nullptr;

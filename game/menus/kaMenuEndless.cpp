@@ -47,9 +47,9 @@ kaMenuButton* kaMenuEndless::GetButton(int id) const {
 
 bool kaMenuEndless::Init(kaTextureEntry* panelTexture) {
   const float s = GetScreenScale();
-  mPanel = std::make_unique<kaObject>(panelTexture, GetScreenWidth() / 2.0f, 0.0f);
-  const float ph = mPanel->GetDisplayHeight();
-  mPanel->SetY(-ph);
+  mPanel = std::make_unique<kaMenuPanel>(panelTexture, GetScreenWidth() / 2.0f, 0.0f);
+  const float ph = mPanel->GetHeight();
+  GetPanel()->SetY(-ph);
   mNormalFont = GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu);
   mGreyFont = GetFontCache()->GetFont(L"Media\\fonts\\20_grey.fnt", 0xFFFFFFFFu);
 
@@ -72,8 +72,7 @@ bool kaMenuEndless::Init(kaTextureEntry* panelTexture) {
 
 void kaMenuEndless::Show() {
   mState = kSlidingIn;
-  mPanel->SetMovement(MakeBackSlide(mPanel->GetX(), GetScreenHeight() / 2.0f));
-  mWindowFlyIn.Restart();
+  mPanel->SlideIn(mPanel->GetX(), GetScreenHeight() / 2.0f);
   mChosenId = 0;
   const int reached = GetCurrentHospitalNumber();
   for (int id : {kEasy, kMedium, kHard}) {
@@ -87,14 +86,12 @@ void kaMenuEndless::Show() {
 
 void kaMenuEndless::Leave() {
   mState = kSlidingOut;
-  mPanel->SetMovement(
-      MakeBackSlide(mPanel->GetX(), GetScreenHeight() + mPanel->GetDisplayHeight()));
-  mWindowFlyOut.Restart();
+  mPanel->SlideOut(GetScreenHeight() + mPanel->GetHeight());
 }
 
 void kaMenuEndless::Update(float dt) {
   const float x = mPanel->GetX(), y = mPanel->GetY();
-  mPanel->Update(dt);
+  const bool arrived = mPanel->Update(dt);
   // The buttons ride on the panel.
   const float dx = mPanel->GetX() - x, dy = mPanel->GetY() - y;
   if (dx != 0.0f || dy != 0.0f) {
@@ -106,14 +103,14 @@ void kaMenuEndless::Update(float dt) {
   }
   switch (mState) {
     case kSlidingIn:
-      if (mPanel->IsMovementDone()) mState = kActive;
+      if (arrived) mState = kActive;
       break;
     case kActive:
       mChosenId = mControls.Update(dt);
       if (mChosenId != 0) Leave();
       break;
     case kSlidingOut:
-      if (mPanel->IsMovementDone()) mState = kDone;
+      if (arrived) mState = kDone;
       break;
     default:
       break;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "hgeGUI.h"
-#include "menus/kaMenuCommon.h"
+#include "menus/kaMenuPanel.h"
 
 class kaFont;
 class kaMenuButton;
@@ -39,18 +39,16 @@ class kaMenuEndless {
   int GetChosenId() const { return mChosenId; }
   hgeGUI& GetControls() { return mControls; }
   kaMenuButton* GetButton(int id) const;
-  kaObject* GetPanel() const { return mPanel.get(); }
+  kaObject* GetPanel() const { return mPanel->GetObject(); }
   kaFont* GetNormalFont() const { return mNormalFont; }
   kaFont* GetGreyFont() const { return mGreyFont; }
 
  private:
   void Leave();
 
-  kaWindowSound mWindowFlyIn{kaWindowSound::kFlyIn};
-  kaWindowSound mWindowFlyOut{kaWindowSound::kFlyOut};
   int mState = kDone;
   hgeGUI mControls;
-  std::unique_ptr<kaObject> mPanel;
+  std::unique_ptr<kaMenuPanel> mPanel;
   kaFont* mNormalFont = nullptr;
   kaFont* mGreyFont = nullptr;
   int mChosenId = 0;

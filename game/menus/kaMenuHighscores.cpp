@@ -69,10 +69,10 @@ bool kaMenuHighscores::Init() {
   mButtonFont = fonts->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu);
   mTableFont = fonts->GetFont(L"Media\\fonts\\24_blue.fnt", 0xFFFFFFFFu);
   mTitleFont = fonts->GetFont(L"Media\\fonts\\24_pink.fnt", 0xFFFFFFFFu);
-  mPanel = std::make_unique<kaObject>(
+  mPanel = std::make_unique<kaMenuPanel>(
       GetTextureManager()->GetTexture(L"Media\\Textures\\gui\\menuBGbigLarger.dds"),
       GetScreenWidth() / 2.0f, 0.0f);
-  mPanel->SetY(-mPanel->GetDisplayHeight() / 2.0f);
+  GetPanel()->SetY(-mPanel->GetHeight() / 2.0f);
   kaTextureEntry* sheet = GetTextureManager()->GetTexture(kButtonSheet);
   mControls.AddCtrl(new kaMenuButton(MenuText(L"ButtonOk").c_str(), kOk, 0.0f, 0.0f, sheet,
                                      mButtonFont, 3, 3, 1));
@@ -92,17 +92,16 @@ void kaMenuHighscores::NextMode() {
 }
 
 void kaMenuHighscores::Show() {
-  mPanel->SetMovement(MakeBackSlide(GetScreenWidth() / 2.0f, GetScreenHeight() / 2.0f));
+  mPanel->SlideIn(GetScreenWidth() / 2.0f, GetScreenHeight() / 2.0f);
   for (int mode = 0; mode < kModeCount; ++mode) {
     mTables[mode] = BuildTable(GetProfileStore(), kModes[mode].profileKey, MaxCount());
   }
   mState = kSlidingIn;
-  mWindowFlyIn.Arm();
 }
 
 void kaMenuHighscores::Layout() {
   const float px = mPanel->GetX(), py = mPanel->GetY();
-  const float pw = mPanel->GetDisplayWidth(), ph = mPanel->GetDisplayHeight();
+  const float pw = mPanel->GetWidth(), ph = mPanel->GetHeight();
   if (auto* ok = dynamic_cast<kaMenuButton*>(mControls.GetCtrl(kOk))) {
     ok->SetPosition(px + pw / 2 - ok->GetWidth() / 2 - kInset,
                     py + ph / 2 - ok->GetHeight() / 2 - kInset);
@@ -114,19 +113,16 @@ void kaMenuHighscores::Layout() {
 }
 
 void kaMenuHighscores::Leave() {
-  mPanel->SetMovement(
-      MakeBackSlide(mPanel->GetX(), GetScreenHeight() + mPanel->GetDisplayHeight() / 2.0f));
+  mPanel->SlideOut(GetScreenHeight() + mPanel->GetHeight() / 2.0f);
   mState = kSlidingOut;
-  mWindowFlyOut.Arm();
 }
 
 void kaMenuHighscores::Update(float dt) {
-  mPanel->Update(dt);
+  const bool arrived = mPanel->Update(dt);
   Layout();
   switch (mState) {
     case kSlidingIn:
-      mWindowFlyIn.PlayOnce();
-      if (mPanel->IsMovementDone()) mState = kActive;
+      if (arrived) mState = kActive;
       break;
     case kActive: {
       const int id = mControls.Update(dt);
@@ -138,8 +134,7 @@ void kaMenuHighscores::Update(float dt) {
       break;
     }
     case kSlidingOut:
-      mWindowFlyOut.PlayOnce();
-      if (mPanel->IsMovementDone()) mState = kDone;
+      if (arrived) mState = kDone;
       break;
     default:
       break;
@@ -148,15 +143,13 @@ void kaMenuHighscores::Update(float dt) {
 }
 
 float kaMenuHighscores::GetNameX() const {
-  return std::floor(mPanel->GetX() - mPanel->GetDisplayWidth() / 2 + kInset);
+  return std::floor(mPanel->GetX() - mPanel->GetWidth() / 2 + kInset);
 }
 
-float kaMenuHighscores::GetScoreX() const {
-  return GetNameX() + mPanel->GetDisplayWidth() - 2 * kInset;
-}
+float kaMenuHighscores::GetScoreX() const { return GetNameX() + mPanel->GetWidth() - 2 * kInset; }
 
 float kaMenuHighscores::GetFirstRowY() const {
-  return std::floor(mPanel->GetY() - mPanel->GetDisplayHeight() / 2 + kInset +
+  return std::floor(mPanel->GetY() - mPanel->GetHeight() / 2 + kInset +
                     mTitleFont->GetLineHeight() * 2.75f + 0.5f);
 }
 
@@ -166,7 +159,7 @@ float kaMenuHighscores::GetRowStep() const {
 
 void kaMenuHighscores::Render() {
   mPanel->Render();
-  mTitleFont->Render(mPanel->GetX(), mPanel->GetY() - mPanel->GetDisplayHeight() / 2 + kInset,
+  mTitleFont->Render(mPanel->GetX(), mPanel->GetY() - mPanel->GetHeight() / 2 + kInset,
                      kaFont::kAlignCentre, mTitle);
   const float nameX = GetNameX(), scoreX = std::floor(GetScoreX());
   float y = GetFirstRowY();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "hgeGUI.h"
-#include "menus/kaMenuCommon.h"
+#include "menus/kaMenuPanel.h"
 
 class kaFont;
 class kaObject;
@@ -54,7 +54,7 @@ class kaMenuHighscores {
   const std::wstring& GetTitle() const { return mTitle; }
   const Table& GetTable(int mode) const { return mTables[mode]; }
   hgeGUI& GetControls() { return mControls; }
-  kaObject* GetPanel() const { return mPanel.get(); }
+  kaObject* GetPanel() const { return mPanel->GetObject(); }
   // Where the table's rows start and how far apart they are.
   float GetFirstRowY() const;
   float GetRowStep() const;
@@ -66,11 +66,9 @@ class kaMenuHighscores {
   void Layout();
   void Leave();
 
-  kaWindowSound mWindowFlyIn{kaWindowSound::kFlyIn};
-  kaWindowSound mWindowFlyOut{kaWindowSound::kFlyOut};
   int mState = kDone;
   hgeGUI mControls;
-  std::unique_ptr<kaObject> mPanel;
+  std::unique_ptr<kaMenuPanel> mPanel;
   kaFont* mButtonFont = nullptr;
   kaFont* mTableFont = nullptr;
   kaFont* mTitleFont = nullptr;

@@ -197,13 +197,12 @@ int kaMenuMain::Update(float dt) {
     case kButtonsOut:
       if (FlyButtons(dt, false)) {
         mState = kPanelOut;
-        mWindowFlyOut.Arm();
+        mWindowFlyOut.Restart();
         mPanel->SetMovement(
             MakeBackSlide(mPanel->GetX(), GetScreenHeight() + mPanel->GetDisplayHeight()));
       }
       break;
     case kPanelOut:
-      mWindowFlyOut.PlayOnce();
       if (mPanel->IsMovementDone()) {
         // Ready for the next Show.
         for (size_t i = 0; i < mButtons.size(); ++i) {

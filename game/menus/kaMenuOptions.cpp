@@ -136,7 +136,7 @@ void kaMenuOptions::Show(bool withDim) {
   mMovement = MakeBackSlide(w / 2.0f, h / 2.0f);
   mMovement->Attach(this);
   mState = kSlidingIn;
-  mWindowFlyIn.Arm();
+  mWindowFlyIn.Restart();
 }
 
 void kaMenuOptions::Leave() {
@@ -144,7 +144,7 @@ void kaMenuOptions::Leave() {
   mMovement = MakeBackSlide(GetX(), GetScreenHeight() + mPanel->GetDisplayHeight() / 2.0f);
   mMovement->Attach(this);
   mState = kSlidingOut;
-  mWindowFlyOut.Arm();
+  mWindowFlyOut.Restart();
 }
 
 void kaMenuOptions::Update(float dt) {
@@ -154,7 +154,6 @@ void kaMenuOptions::Update(float dt) {
   const bool arrived = !mMovement || mMovement->IsDone();
   switch (mState) {
     case kSlidingIn:
-      mWindowFlyIn.PlayOnce();
       if (arrived) mState = kActive;
       break;
     case kActive:
@@ -180,7 +179,6 @@ void kaMenuOptions::Update(float dt) {
       }
       break;
     case kSlidingOut:
-      mWindowFlyOut.PlayOnce();
       if (arrived) mState = kDone;
       break;
     default:

@@ -33,8 +33,8 @@ kaMenuProfile::kaMenuProfile() = default;
 kaMenuProfile::~kaMenuProfile() = default;
 
 bool kaMenuProfile::Init() {
-  mPanel = std::make_unique<kaObject>(Texture(kPanel), GetScreenWidth() / 2.0f,
-                                      GetScreenHeight() / 2.0f);
+  mPanel = std::make_unique<kaMenuPanel>(Texture(kPanel), GetScreenWidth() / 2.0f,
+                                         GetScreenHeight() / 2.0f);
   mPanelHomeY = mPanel->GetY();
   mNameDialog = std::make_unique<kaMessageTextBox>(Texture(kButtonSheet));
   mQuestionBox = std::make_unique<kaMessageBox>(Texture(kButtonSheet));
@@ -51,9 +51,8 @@ kaMenuProfile::NameCheck kaMenuProfile::CheckName(const std::wstring& name) {
 
 void kaMenuProfile::Show() {
   mState = kPanelIn;
-  mWindowFlyIn.Arm();
-  mPanel->SetY(-mPanel->GetDisplayHeight());
-  mPanel->SetMovement(MakeBackSlide(mPanel->GetX(), mPanelHomeY));
+  GetPanel()->SetY(-mPanel->GetHeight());
+  mPanel->SlideIn(mPanel->GetX(), mPanelHomeY);
   mNames = GetProfileStore()->GetProfileNames();
 
   mControls = std::make_unique<hgeGUI>();
@@ -119,8 +118,8 @@ void kaMenuProfile::Layout() {
   if (!mControls) return;
   const float px = mPanel->GetX();
   const float py = mPanel->GetY();
-  const float pw = mPanel->GetDisplayWidth();
-  const float ph = mPanel->GetDisplayHeight();
+  const float pw = mPanel->GetWidth();
+  const float ph = mPanel->GetHeight();
   const struct {
     int id;
     float x, y;
@@ -168,9 +167,7 @@ void kaMenuProfile::AcceptSelection() {
 
 void kaMenuProfile::Leave() {
   mState = kPanelOut;
-  mWindowFlyOut.Arm();
-  mPanel->SetMovement(
-      MakeBackSlide(mPanel->GetX(), GetScreenHeight() + mPanel->GetDisplayHeight()));
+  mPanel->SlideOut(GetScreenHeight() + mPanel->GetHeight());
 }
 
 void kaMenuProfile::ShowNotice(const wchar_t* key) {
@@ -292,12 +289,11 @@ void kaMenuProfile::OnBoxClosed() {
 }
 
 void kaMenuProfile::Update(float dt) {
-  mPanel->Update(dt);
+  const bool arrived = mPanel->Update(dt);
   Layout();
   switch (mState) {
     case kPanelIn:
-      mWindowFlyIn.PlayOnce();
-      if (mPanel->IsMovementDone()) mState = kActive;
+      if (arrived) mState = kActive;
       break;
     case kActive: {
       if (mNames.empty()) {
@@ -335,8 +331,7 @@ void kaMenuProfile::Update(float dt) {
       if (mQuestionBox->IsClosed()) OnBoxClosed();
       break;
     case kPanelOut:
-      mWindowFlyOut.PlayOnce();
-      if (mPanel->IsMovementDone()) mState = kDone;
+      if (arrived) mState = kDone;
       break;
     default:
       break;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/kaMenuCommon.h"
+#include "menus/kaMenuPanel.h"
 
 class hgeGUI;
 class kaFont;
@@ -63,7 +63,7 @@ class kaMenuProfile {
   kaMenuImgItem* GetItem(int id) const;
   kaMessageTextBox* GetNameDialog() const { return mNameDialog.get(); }
   kaMessageBox* GetQuestionBox() const { return mQuestionBox.get(); }
-  kaObject* GetPanel() const { return mPanel.get(); }
+  kaObject* GetPanel() const { return mPanel->GetObject(); }
 
  private:
   void RebuildList();
@@ -84,10 +84,8 @@ class kaMenuProfile {
   void OnBoxClosed();
   int IndexOf(const std::wstring& name) const;
 
-  kaWindowSound mWindowFlyIn{kaWindowSound::kFlyIn};
-  kaWindowSound mWindowFlyOut{kaWindowSound::kFlyOut};
   int mState = kDone;
-  std::unique_ptr<kaObject> mPanel;
+  std::unique_ptr<kaMenuPanel> mPanel;
   float mPanelHomeY = 0.0f;
   std::unique_ptr<hgeGUI> mControls;
   kaFont* mNameFont = nullptr;

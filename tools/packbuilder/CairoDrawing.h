@@ -38,3 +38,19 @@ inline void FillAndOutline(cairo_t* cr, uint32_t fill, uint32_t outline, double 
   SetRgb(cr, outline);
   cairo_stroke(cr);
 }
+
+// Fills the current path with a linear gradient from rgb0 at (x0, y0) to
+// rgb1 at (x1, y1); with preserve the path stays for an outline.
+inline void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t rgb0,
+                       uint32_t rgb1, bool preserve = false) {
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x1, y1);
+  AddColourStop(gradient, 0, rgb0);
+  AddColourStop(gradient, 1, rgb1);
+  cairo_set_source(cr, gradient);
+  if (preserve) {
+    cairo_fill_preserve(cr);
+  } else {
+    cairo_fill(cr);
+  }
+  cairo_pattern_destroy(gradient);
+}

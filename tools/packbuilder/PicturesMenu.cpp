@@ -42,13 +42,8 @@ void Window(cairo_t* cr, double x, double y, double w, double h) {
   cairo_rectangle(cr, x - 2, y - 2, w + 4, h + 4);
   SetRgb(cr, 0xf4f1ea);
   cairo_fill(cr);
-  cairo_pattern_t* glass = cairo_pattern_create_linear(x, y, x + w, y + h);
-  AddColourStop(glass, 0, 0x9fd3f0);
-  AddColourStop(glass, 1, 0x5a9fcf);
   cairo_rectangle(cr, x, y, w, h);
-  cairo_set_source(cr, glass);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glass);
+  FillLinear(cr, x, y, x + w, y + h, 0x9fd3f0, 0x5a9fcf);
   cairo_move_to(cr, x + w * 0.2, y + h * 0.85);
   cairo_line_to(cr, x + w * 0.55, y + h * 0.15);
   cairo_set_line_width(cr, 2);
@@ -114,13 +109,8 @@ void Ambulance(cairo_t* cr, double x, double ground) {
 
 void DrawMainBackground(cairo_t* cr, int w, int h) {
   // Morning sky.
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.7);
-  AddColourStop(sky, 0, 0x5fb2ea);
-  AddColourStop(sky, 1, 0xd8f0ff);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  FillLinear(cr, 0, 0, 0, h * 0.7, 0x5fb2ea, 0xd8f0ff);
   cairo_pattern_t* sun = cairo_pattern_create_radial(820, 70, 10, 820, 70, 160);
   cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.98, 0.8, 1);
   cairo_pattern_add_color_stop_rgba(sun, 0.25, 1, 0.93, 0.55, 0.9);
@@ -143,13 +133,8 @@ void DrawMainBackground(cairo_t* cr, int w, int h) {
   cairo_close_path(cr);
   SetRgb(cr, 0x8fcf7a);
   cairo_fill(cr);
-  cairo_pattern_t* lawn = cairo_pattern_create_linear(0, 430, 0, h);
-  AddColourStop(lawn, 0, 0x6dbb55);
-  AddColourStop(lawn, 1, 0x3f8f3a);
   cairo_rectangle(cr, 0, 440, w, h - 440);
-  cairo_set_source(cr, lawn);
-  cairo_fill(cr);
-  cairo_pattern_destroy(lawn);
+  FillLinear(cr, 0, 430, 0, h, 0x6dbb55, 0x3f8f3a);
 
   // The hospital: a tall middle block and two wings.
   const double left = 470, right = 900;
@@ -229,12 +214,7 @@ void HeartBadge(cairo_t* cr, double cx, double cy, double s) {
   cairo_curve_to(cr, cx - 48 * s, cy + 2 * s, cx - 38 * s, cy - 40 * s, cx, cy - 18 * s);
   cairo_curve_to(cr, cx + 38 * s, cy - 40 * s, cx + 48 * s, cy + 2 * s, cx, cy + 34 * s);
   cairo_close_path(cr);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(cx, cy - 36 * s, cx, cy + 34 * s);
-  AddColourStop(fill, 0, 0xff7eb9);
-  AddColourStop(fill, 1, 0xd8326f);
-  cairo_set_source(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
+  FillLinear(cr, cx, cy - 36 * s, cx, cy + 34 * s, 0xff7eb9, 0xd8326f, true);
   cairo_set_line_width(cr, 4 * s);
   SetRgb(cr, 0xffffff);
   cairo_stroke(cr);
@@ -306,12 +286,7 @@ void DrawMenuBorder(cairo_t* cr, int w, int h) {
   SetRgb(cr, 0x000000, 0.25);
   cairo_fill(cr);
   RoundedRect(cr, 2, 10, w - 8, h - 16, 18);
-  cairo_pattern_t* wood = cairo_pattern_create_linear(0, 10, w, h);
-  AddColourStop(wood, 0, 0xc98a4b);
-  AddColourStop(wood, 1, 0x9c6232);
-  cairo_set_source(cr, wood);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(wood);
+  FillLinear(cr, 0, 10, w, h, 0xc98a4b, 0x9c6232, true);
   cairo_set_line_width(cr, 3);
   SetRgb(cr, 0x6e4020);
   cairo_stroke(cr);
@@ -354,22 +329,12 @@ void ChartPanel(cairo_t* cr, int w, int h) {
   SetRgb(cr, 0x000000, 0.3);
   cairo_fill(cr);
   RoundedRect(cr, 1.5, 1.5, w - 6, h - 6, 26);
-  cairo_pattern_t* frame = cairo_pattern_create_linear(0, 0, 0, h);
-  AddColourStop(frame, 0, 0x3fb8b0);
-  AddColourStop(frame, 1, 0x1f7f7a);
-  cairo_set_source(cr, frame);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(frame);
+  FillLinear(cr, 0, 0, 0, h, 0x3fb8b0, 0x1f7f7a, true);
   cairo_set_line_width(cr, 3);
   SetRgb(cr, 0x125a56);
   cairo_stroke(cr);
   RoundedRect(cr, 12, 12, w - 28, h - 28, 18);
-  cairo_pattern_t* sheet = cairo_pattern_create_linear(0, 12, 0, h - 16);
-  AddColourStop(sheet, 0, 0xfffbf2);
-  AddColourStop(sheet, 1, 0xf4ead8);
-  cairo_set_source(cr, sheet);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sheet);
+  FillLinear(cr, 0, 12, 0, h - 16, 0xfffbf2, 0xf4ead8);
   RoundedRect(cr, 18, 14, w - 40, 5, 2.5);
   SetRgb(cr, 0xf48fb8);
   cairo_fill(cr);

@@ -60,12 +60,7 @@ void DrawPortal(cairo_t* cr, int w, int h) {
   arch(92, 40);
   FillAndOutline(cr, 0x3a4a6a, 0x1c2438, 3);
   arch(72, 60);
-  cairo_pattern_t* light = cairo_pattern_create_linear(0, 60, 0, floor);
-  AddColourStop(light, 0, 0xfffbe8);
-  AddColourStop(light, 1, 0xffd98a);
-  cairo_set_source(cr, light);
-  cairo_fill(cr);
-  cairo_pattern_destroy(light);
+  FillLinear(cr, 0, 60, 0, floor, 0xfffbe8, 0xffd98a);
   // The two door leaves, swung open.
   for (int side : {-1, 1}) {
     cairo_move_to(cr, cx + side * 72, floor);
@@ -133,12 +128,7 @@ void DrawPalvex(cairo_t* cr, int w, int /*h*/) {
     cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
-  cairo_pattern_t* gem = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-  AddColourStop(gem, 0, 0x7f5af0);
-  AddColourStop(gem, 1, 0x2cb1bc);
-  cairo_set_source(cr, gem);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gem);
+  FillLinear(cr, cx - r, cy - r, cx + r, cy + r, 0x7f5af0, 0x2cb1bc, true);
   cairo_set_line_width(cr, 4);
   SetRgb(cr, 0xffffff, 0.9);
   cairo_stroke(cr);
@@ -176,12 +166,7 @@ void DrawKa(cairo_t* cr, int w, int /*h*/) {
     cairo_arc(cr, cx, cy, rr, a0, a1);
   }
   cairo_close_path(cr);
-  cairo_pattern_t* ring = cairo_pattern_create_linear(0, cy - r, 0, cy + r);
-  AddColourStop(ring, 0, 0xffb347);
-  AddColourStop(ring, 1, 0xe0641a);
-  cairo_set_source(cr, ring);
-  cairo_fill(cr);
-  cairo_pattern_destroy(ring);
+  FillLinear(cr, 0, cy - r, 0, cy + r, 0xffb347, 0xe0641a);
   cairo_arc(cr, cx, cy, r - 14, 0, 2 * M_PI);
   SetRgb(cr, 0x2a1a10);
   cairo_fill(cr);
