@@ -15,7 +15,8 @@
 kaMessageTextBox::kaMessageTextBox(kaTextureEntry* buttonSheet)
     : kaMessageBox(GetTextureManager()->GetTexture(L"Media\\Textures\\gui\\messagebox.dds"),
                    buttonSheet),
-      mInputFont(GetFontCache()->GetFont(L"Media\\fonts\\TektonPro.fnt", 0xFFFFFFFFu)),
+      // Dark ink: the entry's field is white, and so are the font's glyphs.
+      mInputFont(GetFontCache()->GetFont(L"Media\\fonts\\TektonPro.fnt", 0xFF2A3A55u)),
       // A missing or broken tuning value must still leave room for a letter.
       mMaxChars(std::max(1, GetGlobalInt(L"kaProfile", L"NameMaxChars"))) {}
 

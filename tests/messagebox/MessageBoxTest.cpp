@@ -332,6 +332,29 @@ TEST_F(MessageBoxTest, NameBoxAnswersOneOnEnter) {
   EXPECT_TRUE(box->IsClosing());
 }
 
+// The typed name reads on the entry's white field: dark letters, not white.
+TEST_F(MessageBoxTest, TheTypedNameShowsOnTheField) {
+  auto box = NewNameBox();
+  box->SetDimmed(false);
+  box->Show(L"Your name?", L"OK", L"Cancel");
+  StepWhile(*box, kaMessageBox::kOpening);
+  const hgeRect field = box->GetInput()->rect;
+  auto darkInField = [&] {
+    Frame([&] { box->Render(); });
+    int dark = 0;
+    for (int y = int(field.y1) + 6; y < int(field.y2) - 6; ++y) {
+      for (int x = int(field.x1) + 24; x < int(field.x2) - 24; ++x) {
+        const uint32_t p = Pixel(x, y);
+        dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300;
+      }
+    }
+    return dark;
+  };
+  const int empty = darkInField();
+  for (char c : {'W', 'W', 'W'}) Type(*box, c, c);
+  EXPECT_GT(darkInField(), empty + 100);
+}
+
 TEST_F(MessageBoxTest, NameBoxSecondButtonAnswersTwo) {
   auto box = NewNameBox();
   box->Show(L"Your name?", L"OK", L"Cancel");
