@@ -8,4 +8,8 @@ add_test(NAME game_program_headless
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_headless.sh $<TARGET_FILE:velorin>)
 add_test(NAME game_program_window_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_window_xvfb.sh $<TARGET_FILE:velorin>)
+# Every menu screen of the program under Xvfb, with screenshots kept in the build tree.
+add_test(NAME game_menus_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_menus_xvfb.sh $<TARGET_FILE:velorin> ${CMAKE_BINARY_DIR})
 set_tests_properties(game_program_headless game_program_window_xvfb PROPERTIES TIMEOUT 120)
+set_tests_properties(game_menus_xvfb PROPERTIES TIMEOUT 240)
