@@ -138,10 +138,14 @@ TEST_F(ButtonTest, SheetsAndSoundsOfThePack) {
       for (size_t b = a + 1; b < centres.size(); ++b) EXPECT_NE(centres[a], centres[b]);
   }
 
+  // The buttons' two, then the menus' fly sounds.
   const std::vector<Sound> sounds = MenuSounds();
-  ASSERT_EQ(sounds.size(), 2u);
+  ASSERT_EQ(sounds.size(), 5u);
   EXPECT_EQ(sounds[0].name, "Media/Audio/MenuTick.ogg");
   EXPECT_EQ(sounds[1].name, "Media/Audio/MenuSelect.ogg");
+  EXPECT_EQ(sounds[2].name, "Media/Audio/MenuButtonFlyIn.ogg");
+  EXPECT_EQ(sounds[3].name, "Media/Audio/MenuButtonFlyOut.ogg");
+  EXPECT_EQ(sounds[4].name, "Media/Audio/MenuWindowFlyOut.ogg");
   EXPECT_LE(sounds[0].frames, sounds[0].rate / 10);  // a short tick
   EXPECT_LE(sounds[1].frames, sounds[1].rate);
   for (const Sound& s : sounds) {
