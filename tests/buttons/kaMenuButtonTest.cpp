@@ -57,7 +57,10 @@ class ButtonTest : public HeadlessWindow {
     hge_->Test_SetBaseFolder(folder);
     hge_->Test_SetFixedDelta(kDt);
     hge_->System_SetStateFunc(hgeState::FrameFunc, OnFrame);
-    ASSERT_TRUE(GetSound()->Init());
+    // One real service for the whole program: once deleted, only the silent
+    // one comes back.
+    static const bool soundOpened = GetSound()->Init();
+    ASSERT_TRUE(soundOpened);
     current_ = this;
     gui_ = std::make_unique<hgeGUI>();
   }
@@ -65,7 +68,7 @@ class ButtonTest : public HeadlessWindow {
     gui_.reset();
     current_ = nullptr;
     hge_->System_SetStateFunc(hgeState::FrameFunc, nullptr);
-    DeleteSound();
+    GetSound()->StopAll(true);
     DeleteMouse();
     DeleteFontCache();
     DeleteTextureManager();
