@@ -3,9 +3,9 @@
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
 #include "audio/kaMusicPlayer.h"
-#include "data/kaGlobals.h"
 #include "input/kaMouse.h"
 #include "kaEngine.h"
+#include "menus/kaMenuEndless.h"
 #include "scene/kaCamera.h"
 #include "scene/kaFade.h"
 #include "scene/kaObject.h"
@@ -20,11 +20,6 @@ constexpr float kPlayerYFactor = 2.3f;
 constexpr float kPanelYFactor = 1.85f;
 constexpr float kFirstButtonGap = 50.0f;
 constexpr float kButtonStepFactor = 1.25f;
-
-int EndlessEasyHospital() {
-  static const int value = GetGlobalInt(L"kaGame", L"EndlessEasyHospital");
-  return value;
-}
 }  // namespace
 
 kaMenuMain::kaMenuMain() = default;
@@ -132,7 +127,8 @@ void kaMenuMain::Show(bool withLogo) {
   mControls.SetFocus(0);
 
   if (kaMenuButton* endless = GetButton(kEndlessButtonId)) {
-    const bool open = GetCurrentHospitalNumber() >= EndlessEasyHospital();
+    const bool open =
+        GetCurrentHospitalNumber() >= kaMenuEndless::UnlockHospital(kaMenuEndless::kEasy);
     endless->bEnabled = open;
     endless->SetFont(open ? mNormalFont : mGreyFont);
   }
