@@ -1,0 +1,3 @@
+#include "cutscene/kaCutsceneTransform.h"
+
+kaCutsceneTransform::~kaCutsceneTransform() = default;
