@@ -10,6 +10,7 @@
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
 #include "PicturesHospital.h"
+#include "PicturesMap.h"
 #include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
@@ -222,6 +223,10 @@ const std::vector<Picture>& RegisteredPictures() {
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The map screen's and the cutscenes' pictures.
+    for (std::vector<Picture> more : {MapPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
