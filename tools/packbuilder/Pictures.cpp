@@ -9,6 +9,7 @@
 #include "PicturesActionPoints.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
+#include "PicturesCutscene.h"
 #include "PicturesHospital.h"
 #include "PicturesMap.h"
 #include "PicturesMessageBox.h"
@@ -226,7 +227,7 @@ const std::vector<Picture>& RegisteredPictures() {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The map screen's and the cutscenes' pictures.
-    for (std::vector<Picture> more : {MapPictures()}) {
+    for (std::vector<Picture> more : {MapPictures(), CutscenePictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
