@@ -1,6 +1,7 @@
 #include "cutscene/kaCutsceneScale.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "scene/kaObject.h"
@@ -8,17 +9,19 @@
 
 void kaCutsceneScale::Start(float duration) {
   if (!mTarget) return;
-  const double dx = double(mTarget->GetScaleX()) - mScale[0];
-  const double dy = double(mTarget->GetScaleY()) - mScale[1];
-  const float speed = duration > kInstant ? float(std::hypot(dx, dy) / duration) : 0.0f;
-  if (duration <= kInstant || !std::isfinite(speed)) {
+  // Apart by more than a float can hold, or too fast to step: at once.
+  const float dx = mTarget->GetScaleX() - mScale[0];
+  const float dy = mTarget->GetScaleY() - mScale[1];
+  const double speed = duration > kInstant ? std::hypot(double(dx), double(dy)) / duration : 0.0;
+  if (duration <= kInstant || !std::isfinite(dx) || !std::isfinite(dy) ||
+      !(speed <= std::numeric_limits<float>::max())) {
     Apply();
     return;
   }
   if (const kaScale* running = mTarget->GetScaleEffect()) {
     mTarget->SetScaleXY(running->GetEndX(), running->GetEndY());
   }
-  mTarget->SetScaleEffect(std::make_unique<kaScaleLinear>(mScale[0], mScale[1], speed));
+  mTarget->SetScaleEffect(std::make_unique<kaScaleLinear>(mScale[0], mScale[1], float(speed)));
 }
 
 void kaCutsceneScale::Apply() {

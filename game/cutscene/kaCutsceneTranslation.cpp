@@ -1,6 +1,7 @@
 #include "cutscene/kaCutsceneTranslation.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "scene/kaMovementLinear.h"
@@ -8,17 +9,20 @@
 
 void kaCutsceneTranslation::Start(float duration) {
   if (!mTarget) return;
-  const double dx = double(mTarget->GetX()) - mPosition[0];
-  const double dy = double(mTarget->GetY()) - mPosition[1];
-  const float speed = duration > kInstant ? float(std::hypot(dx, dy) / duration) : 0.0f;
-  if (duration <= kInstant || !std::isfinite(speed)) {
+  // Apart by more than a float can hold, or too fast to step: at once.
+  const float dx = mTarget->GetX() - mPosition[0];
+  const float dy = mTarget->GetY() - mPosition[1];
+  const double speed = duration > kInstant ? std::hypot(double(dx), double(dy)) / duration : 0.0;
+  if (duration <= kInstant || !std::isfinite(dx) || !std::isfinite(dy) ||
+      !(speed <= std::numeric_limits<float>::max())) {
     Apply();
     return;
   }
   if (const kaMovement* running = mTarget->GetMovement()) {
     mTarget->SetPosition(running->GetDestinationX(), running->GetDestinationY());
   }
-  mTarget->SetMovement(std::make_unique<kaMovementLinear>(mPosition[0], mPosition[1], speed));
+  mTarget->SetMovement(
+      std::make_unique<kaMovementLinear>(mPosition[0], mPosition[1], float(speed)));
 }
 
 void kaCutsceneTranslation::Apply() {
