@@ -393,6 +393,25 @@ TEST_F(CutscenePlayerTest, AnImageWithoutAVisibilityKeyDrawsNothing) {
   EXPECT_NEAR(LitPixels(), 40 * 20, 40);
 }
 
+// A picture scaled and mirrored far beyond the screen shows the part that
+// lies on it.
+TEST_F(CutscenePlayerTest, APictureFarLargerThanTheScreenShowsItsMiddle) {
+  for (const char* scale : {"-140", "140", "-100000"}) {
+    SCOPED_TRACE(scale);
+    kaCutscenePlayer player;
+    ASSERT_TRUE(Parse(player, Storyboard(Image("a", "red.dds", "Width=\"40\" Height=\"20\""),
+                                         Numeric("a", kX, "0:0:0=0") + Numeric("a", kY, "0:0:0=0") +
+                                             Numeric("a", kScaleX, std::string("0:0:0=") + scale) +
+                                             Numeric("a", kScaleY, std::string("0:0:0=") + scale) +
+                                             Discrete("a", kVisibility, "0:0:0=" + kShow))));
+    player.Update(kDt);
+    Frame([&] { player.Render(); });
+    EXPECT_TRUE(Near(Pixel(400, 300), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(0, 0), 0xFF0000));
+    EXPECT_TRUE(Near(Pixel(kW - 1, kH - 1), 0xFF0000));
+  }
+}
+
 // An arrow whose origin is its left end, at the canvas centre, turned 90
 // degrees: it points down from that point.
 TEST_F(CutscenePlayerTest, ATurnGoesAboutTheOrigin) {
