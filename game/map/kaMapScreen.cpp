@@ -47,14 +47,16 @@ constexpr int kBaseFrames[kaMapScreen::kHospitalCount] = {3, 0, 6, 9, 12, 15, 18
 // The flight sound starts once the plane has grown past this scale.
 constexpr float kSoundScale = 0.4f;
 
+// Coordinates beyond this are no place on a map (a flight there would never
+// end, and its way would not fit a float).
+constexpr float kMaxCoordinate = 1000000.0f;
+
 // A design coordinate scaled to the screen; false when it does not parse
-// whole or leaves the float range.
+// whole or lies beyond the map.
 bool ReadCoordinate(kaTokenReader& reader, float& out) {
   float value = 0.0f;
-  if (!reader.Float(value, true)) return false;
-  value *= GetScreenScale();
-  if (!std::isfinite(value)) return false;
-  out = value;
+  if (!reader.Float(value, true) || !(std::fabs(value) <= kMaxCoordinate)) return false;
+  out = value * GetScreenScale();
   return true;
 }
 

@@ -42,8 +42,9 @@ class kaMapScreen {
   bool LoadMapInfo();
   // The entries of a map file's bytes, over what was read before: every
   // hospitalInfo "index x y a b" with an index 0-6, planeStart and planeEnd
-  // "x y". An entry whose numbers do not all parse, or that has more, is
-  // skipped. False when the bytes do not parse or have no MapInfo element.
+  // "x y". An entry whose numbers do not all parse, or that has more, or a
+  // coordinate beyond +-1,000,000, is skipped. False when the bytes do not
+  // parse or have no MapInfo element.
   bool ParseMapInfo(const char* buffer, size_t size);
 
   // A new flight between two places; the screen fades in from black. A
