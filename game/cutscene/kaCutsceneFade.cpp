@@ -8,9 +8,8 @@
 
 void kaCutsceneFade::Start(float duration) {
   if (!mTarget) return;
-  const float speed =
-      duration > kInstant ? std::fabs(mTarget->GetAlpha() - mAlpha) / duration : 0.0f;
-  if (duration <= kInstant || !std::isfinite(speed)) {
+  float speed = 0.0f;
+  if (!SpeedOver(std::fabs(double(mTarget->GetAlpha()) - mAlpha), duration, speed)) {
     Apply();
     return;
   }

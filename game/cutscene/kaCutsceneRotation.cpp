@@ -8,9 +8,8 @@
 
 void kaCutsceneRotation::Start(float duration) {
   if (!mTarget) return;
-  const float speed =
-      duration > kInstant ? std::fabs(mTarget->GetRotation() - mAngle) / duration : 0.0f;
-  if (duration <= kInstant || !std::isfinite(speed)) {
+  float speed = 0.0f;
+  if (!SpeedOver(std::fabs(double(mTarget->GetRotation()) - mAngle), duration, speed)) {
     Apply();
     return;
   }

@@ -1,7 +1,6 @@
 #include "cutscene/kaCutsceneScale.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 
 #include "scene/kaObject.h"
@@ -9,19 +8,19 @@
 
 void kaCutsceneScale::Start(float duration) {
   if (!mTarget) return;
-  // Apart by more than a float can hold, or too fast to step: at once.
+  // Apart by more than a float can hold: at once.
   const float dx = mTarget->GetScaleX() - mScale[0];
   const float dy = mTarget->GetScaleY() - mScale[1];
-  const double speed = duration > kInstant ? std::hypot(double(dx), double(dy)) / duration : 0.0;
-  if (duration <= kInstant || !std::isfinite(dx) || !std::isfinite(dy) ||
-      !(speed <= std::numeric_limits<float>::max())) {
+  float speed = 0.0f;
+  if (!std::isfinite(dx) || !std::isfinite(dy) ||
+      !SpeedOver(std::hypot(double(dx), double(dy)), duration, speed)) {
     Apply();
     return;
   }
   if (const kaScale* running = mTarget->GetScaleEffect()) {
     mTarget->SetScaleXY(running->GetEndX(), running->GetEndY());
   }
-  mTarget->SetScaleEffect(std::make_unique<kaScaleLinear>(mScale[0], mScale[1], float(speed)));
+  mTarget->SetScaleEffect(std::make_unique<kaScaleLinear>(mScale[0], mScale[1], speed));
 }
 
 void kaCutsceneScale::Apply() {

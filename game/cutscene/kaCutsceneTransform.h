@@ -20,5 +20,9 @@ class kaCutsceneTransform {
   kaObject* GetTarget() const { return mTarget; }
 
  protected:
+  // The speed that covers distance in duration seconds; false when the span
+  // is instant or no float holds the speed (the value is then set at once).
+  static bool SpeedOver(double distance, float duration, float& speed);
+
   kaObject* mTarget = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "cutscene/kaCutsceneTranslation.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 
 #include "scene/kaMovementLinear.h"
@@ -9,20 +8,19 @@
 
 void kaCutsceneTranslation::Start(float duration) {
   if (!mTarget) return;
-  // Apart by more than a float can hold, or too fast to step: at once.
+  // Apart by more than a float can hold: at once.
   const float dx = mTarget->GetX() - mPosition[0];
   const float dy = mTarget->GetY() - mPosition[1];
-  const double speed = duration > kInstant ? std::hypot(double(dx), double(dy)) / duration : 0.0;
-  if (duration <= kInstant || !std::isfinite(dx) || !std::isfinite(dy) ||
-      !(speed <= std::numeric_limits<float>::max())) {
+  float speed = 0.0f;
+  if (!std::isfinite(dx) || !std::isfinite(dy) ||
+      !SpeedOver(std::hypot(double(dx), double(dy)), duration, speed)) {
     Apply();
     return;
   }
   if (const kaMovement* running = mTarget->GetMovement()) {
     mTarget->SetPosition(running->GetDestinationX(), running->GetDestinationY());
   }
-  mTarget->SetMovement(
-      std::make_unique<kaMovementLinear>(mPosition[0], mPosition[1], float(speed)));
+  mTarget->SetMovement(std::make_unique<kaMovementLinear>(mPosition[0], mPosition[1], speed));
 }
 
 void kaCutsceneTranslation::Apply() {

@@ -99,15 +99,6 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t rgb) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, width);
-  SetRgb(cr, rgb);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
-}
-
 // Mixes two colours; t = 0 gives a.
 uint32_t Mix(uint32_t a, uint32_t b, double t) {
   uint32_t out = 0;
@@ -162,6 +153,21 @@ void House(cairo_t* cr, double x, double ground, double w, double h, uint32_t wa
   FillAndOutline(cr, Mix(0x8a5a3a, p.wallShade, 1 - p.light), p.outline, 1.2);
 }
 
+// A band of hills from the left edge at height left, along two curves, down
+// to the ground.
+struct Curve {
+  double x1, y1, x2, y2, x3, y3;
+};
+void Hills(cairo_t* cr, double ground, double left, const Curve& a, const Curve& b, uint32_t rgb) {
+  cairo_move_to(cr, 0, left);
+  for (const Curve& c : {a, b}) cairo_curve_to(cr, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+  cairo_line_to(cr, 960, ground);
+  cairo_line_to(cr, 0, ground);
+  cairo_close_path(cr);
+  SetRgb(cr, rgb);
+  cairo_fill(cr);
+}
+
 void DrawTown(cairo_t* cr, const Palette& p) {
   const double ground = 470;
   // Sky.
@@ -192,22 +198,9 @@ void DrawTown(cairo_t* cr, const Palette& p) {
     }
   }
   // Far and near hills.
-  cairo_move_to(cr, 0, 380);
-  cairo_curve_to(cr, 160, 310, 300, 330, 420, 360);
-  cairo_curve_to(cr, 560, 395, 700, 300, 960, 350);
-  cairo_line_to(cr, 960, ground);
-  cairo_line_to(cr, 0, ground);
-  cairo_close_path(cr);
-  SetRgb(cr, p.hillFar);
-  cairo_fill(cr);
-  cairo_move_to(cr, 0, 420);
-  cairo_curve_to(cr, 200, 380, 380, 420, 520, 410);
-  cairo_curve_to(cr, 700, 395, 820, 430, 960, 410);
-  cairo_line_to(cr, 960, ground);
-  cairo_line_to(cr, 0, ground);
-  cairo_close_path(cr);
-  SetRgb(cr, p.hillNear);
-  cairo_fill(cr);
+  Hills(cr, ground, 380, {160, 310, 300, 330, 420, 360}, {560, 395, 700, 300, 960, 350}, p.hillFar);
+  Hills(cr, ground, 420, {200, 380, 380, 420, 520, 410}, {700, 395, 820, 430, 960, 410},
+        p.hillNear);
 
   // The airport behind its runway: a hangar and the control tower.
   const uint32_t grey = Mix(0xb8c0c8, p.wallShade, 1 - p.light);
@@ -218,7 +211,8 @@ void DrawTown(cairo_t* cr, const Palette& p) {
   cairo_close_path(cr);
   FillAndOutline(cr, grey, p.outline, 1.5);
   for (int i = 0; i < 5; ++i)
-    Line(cr, 705 + i * 25, ground - 28, 705 + i * 25, ground - 95, 1.2, Mix(grey, 0x000000, 0.25));
+    RoundLine(cr, 705 + i * 25, ground - 28, 705 + i * 25, ground - 95, 1.2,
+              Mix(grey, 0x000000, 0.25));
   cairo_rectangle(cr, 895, ground - 190, 22, 165);
   FillAndOutline(cr, grey, p.outline, 1.5);
   cairo_move_to(cr, 878, ground - 190);
@@ -230,7 +224,7 @@ void DrawTown(cairo_t* cr, const Palette& p) {
   cairo_rectangle(cr, 882, ground - 233, 48, 9);
   FillAndOutline(cr, Mix(0xd23b3b, p.wallShade, 1 - p.light), p.outline, 1.2);
   // The windsock.
-  Line(cr, 860, ground - 25, 860, ground - 90, 2, p.outline);
+  RoundLine(cr, 860, ground - 25, 860, ground - 90, 2, p.outline);
   cairo_move_to(cr, 860, ground - 90);
   cairo_line_to(cr, 888, ground - 86);
   cairo_line_to(cr, 888, ground - 78);
@@ -403,8 +397,8 @@ void DrawLetter(cairo_t* cr, int width, int height) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   SetRgb(cr, 0x8a7a5a);
   cairo_stroke(cr);
-  Line(cr, 12, 126, 78, 72, 1.5, 0xb8a888);
-  Line(cr, 188, 126, 122, 72, 1.5, 0xb8a888);
+  RoundLine(cr, 12, 126, 78, 72, 1.5, 0xb8a888);
+  RoundLine(cr, 188, 126, 122, 72, 1.5, 0xb8a888);
   // Wax seal with a cross.
   cairo_arc(cr, 100, 80, 17, 0, 2 * M_PI);
   FillAndOutline(cr, 0xd03a3a, 0x8a1c1c, 2);
@@ -513,8 +507,8 @@ void DrawPlaneSide(cairo_t* cr, int width, int height) {
   FillAndOutline(cr, 0xaab4be, 0x3b4248, 1.5);
   RoundedRect(cr, 140, 78, 40, 14, 6);
   FillAndOutline(cr, 0x6c7a86, 0x3a434b, 1.2);
-  Line(cr, 110, 78, 110, 98, 2.5, 0x3a434b);
-  Line(cr, 236, 78, 236, 98, 2.5, 0x3a434b);
+  RoundLine(cr, 110, 78, 110, 98, 2.5, 0x3a434b);
+  RoundLine(cr, 236, 78, 236, 98, 2.5, 0x3a434b);
   for (double x : {110.0, 236.0}) {
     cairo_arc(cr, x, 101, 6, 0, 2 * M_PI);
     FillAndOutline(cr, 0x2a2a2a, 0x111111, 1);
@@ -527,8 +521,8 @@ void DrawLumraWalk(cairo_t* cr, int width, int height) {
   cairo_scale(cr, width / 100.0, height / 160.0);
   const uint32_t skin = 0xf0c09a, skinShade = 0xd9a27c, outline = 0x4a3226;
   // Far leg and arm.
-  Line(cr, 48, 112, 36, 150, 8, skinShade);
-  Line(cr, 46, 70, 34, 100, 6, skinShade);
+  RoundLine(cr, 48, 112, 36, 150, 8, skinShade);
+  RoundLine(cr, 46, 70, 34, 100, 6, skinShade);
   // The suitcase in the far hand.
   RoundedRect(cr, 14, 96, 30, 34, 4);
   FillAndOutline(cr, 0x8b5a2b, 0x4a2e14, 1.5);
@@ -546,7 +540,7 @@ void DrawLumraWalk(cairo_t* cr, int width, int height) {
   SetRgb(cr, 0xffffff);
   cairo_fill(cr);
   // Near leg, stepping forward, with its shoe.
-  Line(cr, 54, 112, 66, 148, 8, skin);
+  RoundLine(cr, 54, 112, 66, 148, 8, skin);
   Ellipse(cr, 70, 151, 8, 4);
   Ellipse(cr, 33, 152, 8, 4);
   SetRgb(cr, 0xffffff);
@@ -555,7 +549,7 @@ void DrawLumraWalk(cairo_t* cr, int width, int height) {
   SetRgb(cr, outline);
   cairo_stroke(cr);
   // Near arm swinging forward.
-  Line(cr, 52, 70, 70, 96, 6, skin);
+  RoundLine(cr, 52, 70, 70, 96, 6, skin);
   // Head, hair and bun, eye and smile, cap.
   cairo_arc(cr, 52, 40, 17, 0, 2 * M_PI);
   FillAndOutline(cr, skin, outline, 1.5);
@@ -601,24 +595,24 @@ void DrawPerson(cairo_t* cr, const Person& p) {
   cairo_scale(cr, s, s);
   const uint32_t outline = 0x3a2a22;
   // Legs and shoes.
-  Line(cr, -8, -40, -10, -4, 9, p.skin);
-  Line(cr, 8, -40, 10, -4, 9, p.skin);
+  RoundLine(cr, -8, -40, -10, -4, 9, p.skin);
+  RoundLine(cr, 8, -40, 10, -4, 9, p.skin);
   Ellipse(cr, -12, -2, 8, 4);
   Ellipse(cr, 12, -2, 8, 4);
   SetRgb(cr, 0x3a3a3a);
   cairo_fill(cr);
   // Arms: up and waving, or one in a sling.
-  Line(cr, -16, -78, -34, -104, 7, p.skin);
+  RoundLine(cr, -16, -78, -34, -104, 7, p.skin);
   if (p.extra == 3) {
-    Line(cr, 16, -78, 22, -58, 7, p.skin);
-    Line(cr, 22, -58, 2, -60, 7, p.skin);
+    RoundLine(cr, 16, -78, 22, -58, 7, p.skin);
+    RoundLine(cr, 22, -58, 2, -60, 7, p.skin);
     cairo_move_to(cr, -10, -84);
     cairo_line_to(cr, 24, -54);
     cairo_line_to(cr, 0, -54);
     cairo_close_path(cr);
     FillAndOutline(cr, 0xffffff, 0x9aa4ad, 1.2);
   } else {
-    Line(cr, 16, -78, 34, -104, 7, p.skin);
+    RoundLine(cr, 16, -78, 34, -104, 7, p.skin);
     cairo_arc(cr, 36, -108, 5, 0, 2 * M_PI);
     SetRgb(cr, p.skin);
     cairo_fill(cr);
@@ -679,7 +673,7 @@ void DrawPerson(cairo_t* cr, const Person& p) {
     cairo_fill(cr);
   } else if (p.extra == 4) {
     // A red balloon on a string.
-    Line(cr, 36, -108, 44, -150, 1.2, 0x505050);
+    RoundLine(cr, 36, -108, 44, -150, 1.2, 0x505050);
     Ellipse(cr, 46, -166, 13, 16);
     FillAndOutline(cr, 0xe0303a, 0x8a1c1c, 1.2);
     Ellipse(cr, 41, -172, 3, 5);
