@@ -11,6 +11,7 @@
 #include "data/kaXmlHandle.h"
 #include "kaEngine.h"
 #include "map/kaPlane.h"
+#include "scene/kaCamera.h"
 #include "scene/kaFadeLinear.h"
 #include "scene/kaMovementFade.h"
 #include "scene/kaObject.h"
@@ -258,6 +259,8 @@ int kaMapScreen::GetMarkerFrame(int hospital) const {
 }
 
 void kaMapScreen::Render() {
+  // Screen coordinates, whatever view the hospital drew with before.
+  GetGlobalCamera()->Apply();
   if (mBackground) mBackground->Render();
   const float shift = HorizontalShift();
   if (mMarkers) {

@@ -51,6 +51,7 @@ class kaMapScreen {
   // place outside -2..6 makes no flight: the screen is done at once.
   void StartFlight(int from, int to);
   void Update(float dt);
+  // Through the global camera: the map, the markers, the plane, the black.
   void Render();
 
   int GetState() const { return mState; }

@@ -69,6 +69,8 @@ class MapScreenTest : public ::testing::Test {
   void Draw(kaMapScreen& map) {
     ASSERT_TRUE(hge_->Gfx_BeginScene());
     hge_->Gfx_Clear(0xFF000000u);
+    // A zoomed floor's view left behind by what was drawn first.
+    hge_->Gfx_SetTransform(400, 300, -120, 40, 0, 0.75f, 0.75f);
     map.Render();
     hge_->Gfx_EndScene();
     ASSERT_EQ(hge_->Test_GetFrame().size(), size_t(width_) * 600);
