@@ -64,7 +64,7 @@ TEST(CutsceneTransformTest, AnEffectLeftRunningEndsFirstButATurnDoesNot) {
   go.Start(1.0f);
   image->Update(0.25f);
   ASSERT_NEAR(image->GetX(), 25.0f, 0.1f);  // the movement normalises approximately
-  back.Start(1.0f);  // 25 a second, from 100
+  back.Start(1.0f);                         // 25 a second, from 100
   EXPECT_FLOAT_EQ(image->GetX(), 100.0f);
   image->Update(1.0f);
   EXPECT_NEAR(image->GetX(), 75.0f, 0.2f);

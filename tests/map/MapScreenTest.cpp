@@ -150,7 +150,7 @@ TEST_F(MapScreenTest, MapFileSkipsBadLines) {
       "<hospitalInfo>2 120 220 0 0 5</hospitalInfo>"  // one too many
       "<hospitalInfo>3 1x0 230 0 0</hospitalInfo>"    // not whole
       "<hospitalInfo>4 inf 240 0 0</hospitalInfo>"    // not finite
-      "<hospitalInfo>5 130 -1e7 0 0</hospitalInfo>"  // beyond any map
+      "<hospitalInfo>5 130 -1e7 0 0</hospitalInfo>"   // beyond any map
       "<hospitalInfo>7 130 250 0 0</hospitalInfo>"    // no such hospital
       "<hospitalInfo>-1 130 250 0 0</hospitalInfo>"
       "<hospitalInfo>5.5 130 250 0 0</hospitalInfo>"
