@@ -209,14 +209,16 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
     out.u = in.tx;
     out.v = in.ty;
   }
-  int count = 4;
   // Geometry is cut to the clip rectangle here as well: SDL's software
-  // renderer drops a textured triangle that the clip rectangle cuts.
-  if (clipOn_) {
-    count = ClipPolygon(corners, count, float(clipLeft_), float(clipTop_), float(clipRight_),
-                        float(clipBottom_));
-    if (count < 3) return;
-  }
+  // renderer drops a textured triangle that the clip rectangle cuts. Without
+  // one it is cut to the screen: that renderer draws a rectangle through a
+  // scaled copy of its whole size, which a picture scaled far beyond the
+  // screen makes run out of memory (or crash, mirrored).
+  int count = clipOn_ ? ClipPolygon(corners, 4, float(clipLeft_), float(clipTop_),
+                                    float(clipRight_), float(clipBottom_))
+                      : ClipPolygon(corners, 4, 0.0f, 0.0f, float(screenWidth_),
+                                    float(screenHeight_));
+  if (count < 3) return;
 
   SDL_Vertex vertices[kMaxCorners];
   int indices[3 * (kMaxCorners - 2)];

@@ -63,6 +63,8 @@ bool kaStringTable::SetLanguage() {
   return true;
 }
 
+const wchar_t* kaStringTable::GetLanguageCode() const { return kLanguageCode; }
+
 std::wstring kaStringTable::GetString(const wchar_t* key) {
   const wchar_t* text = mSelected ? mSelected->Find(key) : nullptr;
   if (!text && mDefault) text = mDefault->Find(key);

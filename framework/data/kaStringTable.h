@@ -50,6 +50,8 @@ class kaStringTable {
   // the same file and answers for it. True at once when it is already
   // selected; false, keeping the old selection, when its file does not load.
   bool SetLanguage();
+  // The code of the language whose texts GetString answers ("EN").
+  const wchar_t* GetLanguageCode() const;
 
   // The text of key from the selected table, else from the default one, else
   // "". Each backslash-n pair becomes a line feed. The result is the caller's

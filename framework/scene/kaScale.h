@@ -9,6 +9,8 @@ class kaScale {
   virtual void Attach(kaScalable* target) { mTarget = target; }
   virtual void Update(float dt) = 0;
   virtual bool IsDone() const { return !mTarget || mDone; }
+  float GetEndX() const { return mEnd[0]; }
+  float GetEndY() const { return mEnd[1]; }
 
  protected:
   kaScalable* mTarget = nullptr;

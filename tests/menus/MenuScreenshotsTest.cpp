@@ -34,7 +34,7 @@ class MenuScreenshotsTest : public MenuScreenTest {
     SCOPED_TRACE(name);
     Frame(draw);
     const std::vector<uint32_t> frame = hge_->Test_GetFrame();
-    EXPECT_TRUE(KeepFramePng(frame, kW, kH, "menus-" + name + ".png"));
+    EXPECT_TRUE(SaveTestPicture(frame, kW, kH, "menus-" + name + ".png"));
     int changed = 0;
     for (size_t i = 0; i < frame.size() && !mLast.empty(); ++i) {
       changed += (frame[i] & 0xFFFFFF) != (mLast[i] & 0xFFFFFF);

@@ -1,6 +1,6 @@
 // Pictures that tests write: small DDS files of known pixels for the resource
-// loader, and PNG copies of captured frames, in the process's temporary folder
-// or kept in the build tree's test-pictures folder.
+// loader, and PNG copies of captured frames (in the temporary folder, or kept
+// in the build tree to be looked at).
 // Needs the pack builder's library (DdsWriter) and cairo.
 #pragma once
 
@@ -24,8 +24,8 @@ inline bool WriteTestPicture(const std::string& path, const std::vector<uint32_t
 
 // A captured frame (w x h, alpha ignored) as an opaque PNG at path; false on
 // failure.
-inline bool WriteFramePng(const std::vector<uint32_t>& frame, int w, int h,
-                          const std::string& path) {
+inline bool SaveFramePngAt(const std::vector<uint32_t>& frame, int w, int h,
+                           const std::string& path) {
   if (frame.size() != size_t(w) * size_t(h)) return false;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -48,19 +48,15 @@ inline bool WriteFramePng(const std::vector<uint32_t>& frame, int w, int h,
 // The same, named fileName in the process's temporary folder.
 inline bool SaveFramePng(const std::vector<uint32_t>& frame, int w, int h,
                          const std::string& fileName) {
-  return WriteFramePng(frame, w, h, TestTempFolder() + "/" + fileName);
+  return SaveFramePngAt(frame, w, h, TestTempFolder() + "/" + fileName);
 }
 
-// The build tree's folder of pictures that tests keep to be looked at.
-inline std::string TestPicturesFolder() {
+// The same, named fileName in the build tree's test-pictures folder, where it
+// stays after the run to be looked at.
+inline bool SaveTestPicture(const std::vector<uint32_t>& frame, int w, int h,
+                            const std::string& fileName) {
   const std::string folder = BinaryDir() + "/test-pictures";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  return folder;
-}
-
-// A captured frame kept as fileName in that folder.
-inline bool KeepFramePng(const std::vector<uint32_t>& frame, int w, int h,
-                         const std::string& fileName) {
-  return WriteFramePng(frame, w, h, TestPicturesFolder() + "/" + fileName);
+  return SaveFramePngAt(frame, w, h, folder + "/" + fileName);
 }

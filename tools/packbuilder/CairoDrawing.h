@@ -54,3 +54,14 @@ inline void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, 
   }
   cairo_pattern_destroy(gradient);
 }
+
+// A straight stroke with round ends from (x0, y0) to (x1, y1).
+inline void RoundLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
+                      uint32_t rgb) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, width);
+  SetRgb(cr, rgb);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}

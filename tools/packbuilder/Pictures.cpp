@@ -9,7 +9,9 @@
 #include "PicturesActionPoints.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
+#include "PicturesCutscene.h"
 #include "PicturesHospital.h"
+#include "PicturesMap.h"
 #include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
@@ -79,12 +81,7 @@ void DrawFrameLabel(cairo_t* cr, double x, double y, int frame) {
 
 // One stroke-drawn limb from (x0, y0) to (x1, y1).
 void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t rgb) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, width);
-  SetRgb(cr, rgb);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
+  RoundLine(cr, x0, y0, x1, y1, width, rgb);
 }
 
 // The nurse walking to the right: four 64 x 64 frames side by side. Legs and
@@ -224,6 +221,10 @@ const std::vector<Picture>& RegisteredPictures() {
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
           MenuPictures(), MenuLogoPictures()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The map screen's and the cutscenes' pictures.
+    for (std::vector<Picture> more : {MapPictures(), CutscenePictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

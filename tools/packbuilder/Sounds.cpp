@@ -1,6 +1,7 @@
 #include "Sounds.h"
 
 #include "SoundsHospital.h"
+#include "SoundsMapCutscene.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
 #include "WhiteNoise.h"
@@ -100,6 +101,10 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
     };
     for (std::vector<Sound> more : {MusicSounds(), MenuSounds(), HospitalSounds()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The map screen's and the cutscenes' sounds.
+    for (std::vector<Sound> more : {MapCutsceneSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
