@@ -158,8 +158,20 @@ bool kaProfileStore::AppendProfileElement(const wchar_t* name) {
   return profile && profile->SetChildText(L"Name", name);
 }
 
+bool kaProfileStore::IsValidProfileName(const wchar_t* name) {
+  if (!name) return false;
+  bool visible = false;
+  for (const wchar_t* p = name; *p; ++p) {
+    const uint32_t c = static_cast<uint32_t>(*p);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+    if (c != L' ') visible = true;
+  }
+  return visible;
+}
+
 bool kaProfileStore::CreateProfile(const wchar_t* name) {
-  if (!mHandle || !name || !*name) return false;
+  if (!mHandle || !IsValidProfileName(name)) return false;
   if (HasProfile(name)) return true;
   if (!AppendProfileElement(name)) return false;
   if (!mHandle->AppendChildText(L"Name", L"ProfileNames", name)) return false;
@@ -197,7 +209,7 @@ bool kaProfileStore::DeleteProfile(const wchar_t* name) {
 }
 
 bool kaProfileStore::RenameProfile(const wchar_t* oldName, const wchar_t* newName) {
-  if (!mHandle || !oldName || !newName || !*newName) return false;
+  if (!mHandle || !oldName || !IsValidProfileName(newName)) return false;
   std::unique_ptr<kaXmlHandle> profile = FindProfile(oldName);
   if (!profile) return false;
   if (std::wcscmp(oldName, newName) == 0) return true;

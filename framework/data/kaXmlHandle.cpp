@@ -101,7 +101,36 @@ std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
   }
   auto document = std::make_unique<XMLDocument>();
   if (document->Parse(buffer, size) != tinyxml2::XML_SUCCESS) return nullptr;
+  // The library keeps text that stands beside the root element (up to a
+  // stray end tag) but writes it so that it no longer parses: such text is
+  // no part of any element, so it is dropped here.
+  for (XMLNode* node = document->FirstChild(); node;) {
+    XMLNode* next = node->NextSibling();
+    if (node->ToText()) document->DeleteNode(node);
+    node = next;
+  }
   return document;
+}
+
+// The document as the library prints it, indented. A carriage return (only
+// a "&#13;" in the file can put one in a text) would read back as a line
+// feed, so it is written as that reference again.
+std::string PrintDocument(const XMLDocument& document) {
+  tinyxml2::XMLPrinter printer;
+  document.Print(&printer);
+  std::string text;
+  if (printer.CStrSize() < 1) return text;
+  const char* printed = printer.CStr();
+  const size_t size = static_cast<size_t>(printer.CStrSize() - 1);
+  text.reserve(size);
+  for (size_t i = 0; i < size; ++i) {
+    if (printed[i] == '\r') {
+      text += "&#13;";
+    } else {
+      text += printed[i];
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -264,6 +293,11 @@ bool kaXmlHandle::ForEachChild(const wchar_t* filter, const ChildCallback& callb
   return true;
 }
 
+std::string kaXmlHandle::Print() const {
+  XMLDocument* document = mImpl->Document();
+  return document ? PrintDocument(*document) : std::string();
+}
+
 bool kaXmlHandle::Save(const wchar_t* path) const {
   XMLDocument* document = mImpl->Document();
   HGE* engine = GetEngine();
@@ -274,13 +308,12 @@ bool kaXmlHandle::Save(const wchar_t* path) const {
   }
   std::string absolute = WideToUtf8(engine->Resource_MakePath(name.c_str()));
   if (absolute.empty()) return false;
-  tinyxml2::XMLPrinter printer;
-  document->Print(&printer);
-  if (printer.CStrSize() < 1) return false;
+  const std::string text = PrintDocument(*document);
+  // Never replace a readable file with one that would not read again.
+  if (text.empty() || !ParseDocument(text.data(), text.size())) return false;
   // Readable by the user alone and synced to the disk: saved documents hold
   // the players' progress.
-  return ReplaceFile(absolute, printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1), 0600,
-                     true);
+  return ReplaceFile(absolute, text.data(), text.size(), 0600, true);
 }
 
 namespace {

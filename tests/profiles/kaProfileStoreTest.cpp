@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -21,6 +23,11 @@
 namespace {
 
 std::wstring Text(const wchar_t* value) { return value ? value : L"(null)"; }
+
+float Value(kaProfileStore* store, const wchar_t* profile, const wchar_t* key) {
+  const wchar_t* text = store->GetProfileValue(profile, key);
+  return text ? std::wcstof(text, nullptr) : -1.0f;
+}
 
 class kaProfileStoreTest : public ::testing::Test {
  protected:
@@ -241,6 +248,68 @@ TEST_F(kaProfileStoreTest, LongValuesAndUnusualNamesRoundTrip) {
   EXPECT_EQ(again->GetDefaultProfile(), names[0]);
   for (const std::wstring& name : names) {
     EXPECT_EQ(Text(again->GetProfileValue(name.c_str(), L"machineInformation")), layout);
+  }
+}
+
+// A name is accepted only when a save and a load give it back exactly.
+TEST_F(kaProfileStoreTest, NamesThatASaveWouldChangeAreRefused) {
+  std::unique_ptr<kaProfileStore> store = StoreOn(kTwoPlayers);
+  const std::wstring refused[] = {L"",
+                                  L"   ",
+                                  L"a\rb",
+                                  L"a\r\nb",
+                                  L"a\nb",
+                                  L"\tAnn",
+                                  L"x\x7f",
+                                  L"x\x85",
+                                  std::wstring(1, wchar_t(0xD800)) + L"a",
+                                  L"a" + std::wstring(1, wchar_t(0xDFFF)),
+                                  std::wstring(1, wchar_t(0x110000))};
+  for (const std::wstring& name : refused) {
+    EXPECT_FALSE(kaProfileStore::IsValidProfileName(name.c_str()));
+    EXPECT_FALSE(store->CreateProfile(name.c_str()));
+    EXPECT_FALSE(store->RenameProfile(L"Bob", name.c_str()));
+  }
+  EXPECT_FALSE(kaProfileStore::IsValidProfileName(nullptr));
+  EXPECT_EQ(store->GetProfileNames(), (std::vector<std::wstring>{L"Ann", L"Bob"}));
+  EXPECT_TRUE(store->HasProfile(L"Bob"));
+
+  const std::wstring kept[] = {L" Ann ", L"A  B", L"\u00a0", L"Z\U0001F600"};
+  for (const std::wstring& name : kept) ASSERT_TRUE(store->CreateProfile(name.c_str()));
+  ASSERT_TRUE(store->RenameProfile(L"Bob", L"  Bob"));
+  ASSERT_TRUE(store->Save());
+  std::unique_ptr<kaProfileStore> again = LoadedStore();
+  EXPECT_EQ(
+      again->GetProfileNames(),
+      (std::vector<std::wstring>{L"Ann", L" Ann ", L"A  B", L"\u00a0", L"Z\U0001F600", L"  Bob"}));
+  for (const std::wstring& name : kept) EXPECT_TRUE(again->HasProfile(name.c_str()));
+  EXPECT_FLOAT_EQ(Value(again.get(), L"  Bob", L"score"), 20.0f);
+}
+
+// Files that earlier versions could write: text after the root element, and
+// a name of spaces (which reads as no name). Loaded, saved and loaded again,
+// they keep every player and value.
+TEST_F(kaProfileStoreTest, OddFilesKeepTheirPlayersAcrossASave) {
+  const std::string spaces =
+      "<Profiles><ProfileNames><Name>   </Name><Name>Ann</Name></ProfileNames>"
+      "<ProfileData><Empty/><Profile><Name>   </Name><score>1</score></Profile>"
+      "<Profile><Name>Ann</Name><score>10.000000</score></Profile></ProfileData></Profiles>";
+  const std::string files[] = {std::string(kTwoPlayers) + "note</x>", spaces};
+  for (const std::string& contents : files) {
+    SCOPED_TRACE(contents);
+    std::unique_ptr<kaProfileStore> store = StoreOn(contents);
+    const std::vector<std::wstring> names = store->GetProfileNames();
+    ASSERT_TRUE(std::find(names.begin(), names.end(), L"Ann") != names.end());
+    ASSERT_TRUE(store->Save());
+    store->DisableSaving();
+    for (int round = 0; round < 2; ++round) {
+      std::unique_ptr<kaProfileStore> again = LoadedStore();
+      EXPECT_EQ(again->GetProfileNames(), names);
+      EXPECT_FLOAT_EQ(Value(again.get(), L"Ann", L"score"), 10.0f);
+      EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << "the saved file reads again";
+      ASSERT_TRUE(again->Save());
+      again->DisableSaving();
+    }
   }
 }
 
