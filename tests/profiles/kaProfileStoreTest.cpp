@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -329,6 +330,17 @@ TEST_F(kaProfileStoreTest, AnUnreadableFileIsKeptAsideAndThePacksCopyUsed) {
     EXPECT_EQ(ReadTestFile(path + ".bad"), contents) << "a save leaves it alone";
     store->DisableSaving();
   }
+}
+
+TEST_F(kaProfileStoreTest, AFifoInPlaceOfTheFileCountsAsUnreadable) {
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  std::unique_ptr<kaProfileStore> store = LoadedStore();  // must not wait for a writer
+  EXPECT_EQ(Text(store->GetCommonValue(L"Fullscreen")), L"1") << "the pack's copy";
+  EXPECT_TRUE(std::filesystem::is_fifo(path + ".bad"));
+  ASSERT_TRUE(store->CreateProfile(L"Ann"));
+  ASSERT_TRUE(store->Save());
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
 TEST_F(kaProfileStoreTest, WithoutAnyFileNothingIsFoundAndNothingChanges) {
