@@ -13,7 +13,10 @@
 
 namespace {
 
-std::unique_ptr<kaProfileStore> gProfileStore;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaProfileStore* gProfileStore = nullptr;
 bool gProfileStoreDeleted = false;
 
 // The path goes in as an argument, never as part of the pattern.
@@ -327,22 +330,24 @@ bool kaProfileStore::SetFullscreen(bool fullscreen) {
 
 kaProfileStore* GetProfileStore() {
   if (!gProfileStore) {
-    gProfileStore = std::make_unique<kaProfileStore>();
+    gProfileStore = new kaProfileStore();
     if (gProfileStoreDeleted) {
       gProfileStore->DisableSaving();
     } else {
       gProfileStore->Load();
     }
   }
-  return gProfileStore.get();
+  return gProfileStore;
 }
 
 void DeleteProfileStore() {
-  gProfileStore.reset();
+  delete gProfileStore;
+  gProfileStore = nullptr;
   gProfileStoreDeleted = true;
 }
 
 void SetProfileStoreForTest(std::unique_ptr<kaProfileStore> store) {
-  gProfileStore = std::move(store);
+  delete gProfileStore;
+  gProfileStore = store.release();
   gProfileStoreDeleted = false;
 }

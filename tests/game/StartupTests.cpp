@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "InstanceLock.h"
 #include "TestFolders.h"
+#include "actionpoints/kaActionPointCatalogue.h"
 #include "app/kaScreenStateMachine.h"
 #include "app/kaStartup.h"
+#include "assets/kaAnimationTable.h"
+#include "assets/kaFontCache.h"
+#include "assets/kaTextureManager.h"
 #include "audio/kaSound.h"
 #include "data/kaProfileStore.h"
 #include "hgeSprite.h"
+#include "input/kaMouse.h"
 #include "kaEngine.h"
 #include "scene/kaObject.h"
 
@@ -19,12 +27,10 @@ TEST(Startup, ScreenWidthFromDesktopAndModes) {
     bool wideMode;
     int expected;
   } cases[] = {
-      {1400, 1000, true, 800},  // exactly 1.4: not wider
-      {1401, 1000, true, 960},
-      {1280, 800, true, 960},   // 1.6 with a 960x600 mode
-      {1280, 800, false, 800},  // 1.6 without one
-      {1024, 768, true, 800},
-      {0, 0, true, 800},        // no desktop answer
+      {1400, 1000, true, 800},                          // exactly 1.4: not wider
+      {1401, 1000, true, 960}, {1280, 800, true, 960},  // 1.6 with a 960x600 mode
+      {1280, 800, false, 800},                          // 1.6 without one
+      {1024, 768, true, 800},  {0, 0, true, 800},       // no desktop answer
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseScreenWidth(c.w, c.h, c.wideMode), c.expected) << c.w << "x" << c.h;
@@ -36,7 +42,7 @@ TEST(Startup, FullscreenSetting) {
     const wchar_t* value;
     bool fullscreen;
   } cases[] = {
-      {nullptr, true}, {L"1", true}, {L"2", true},  {L"1 x", true},
+      {nullptr, true}, {L"1", true},    {L"2", true}, {L"1 x", true},
       {L"0", false},   {L"yes", false}, {L"", false}, {L" 0", false},
   };
   for (const Case& c : cases) {
@@ -53,7 +59,7 @@ TEST(Startup, VolumeSettings) {
   } cases[] = {
       {nullptr, nullptr, 0.25f, 0.5f},  // missing: sounds untouched, music 0.5
       {L"0.8", L"0.3", 0.8f, 0.3f},
-      {L"abc", L"abc", 0.0f, 0.0f},     // unreadable: 0
+      {L"abc", L"abc", 0.0f, 0.0f},  // unreadable: 0
       {L"1", nullptr, 1.0f, 0.5f},
   };
   for (const Case& c : cases) {
@@ -136,7 +142,8 @@ TEST(Startup, SecondCopyEndsWithoutWriting) {
   auto countFiles = [] {
     int n = 0;
     for (const char* sub : {"/data", "/cache"}) {
-      for (auto& e : fs::recursive_directory_iterator(TestTempFolder() + sub)) n += e.is_regular_file();
+      for (auto& e : fs::recursive_directory_iterator(TestTempFolder() + sub))
+        n += e.is_regular_file();
     }
     return n;
   };
@@ -150,4 +157,28 @@ TEST(Startup, SecondCopyEndsWithoutWriting) {
   ShutdownGame();
 
   EXPECT_EQ(countFiles(), before);
+}
+
+// A process that ends without the shutdown sequence (a crash handler, an
+// exit from a library) runs the static destructors in link order: no
+// service may be among them, since each holds objects of others (fonts and
+// prototypes hold texture entries). Under the sanitizers any touch of a
+// freed object fails the child.
+TEST(Startup, EndingWithoutTheShutdownSequenceDestroysNoService) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    HGE* hge = GetEngine();
+    ConfigureEngine(800, false);
+    if (!hge || !hge->System_Initiate()) _exit(3);
+    GetFontCache()->Preload();
+    GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7, 9,
+                          32);
+    if (!GetAnimationTable()->Load() || !GetActionPointCatalogue()->Load()) _exit(4);
+    GetProfileStore()->DisableSaving();
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
