@@ -433,13 +433,32 @@ bool hgeEngine::Resource_AttachPack(const wchar_t* name, const wchar_t* password
   std::unique_lock<std::mutex> lock(resourceMutex_);
   if (path[0] != '/') path = baseFolder_ + "/" + path;
   auto pack = std::make_unique<ResourcePack>();
-  if (!pack->Open(path, secret)) {
-    lock.unlock();
-    System_Log(L"The resource pack %ls could not be opened.", Utf8ToWide(path).c_str());
-    return false;
+  const ResourcePack::Problem problem = pack->OpenChecked(path, secret);
+  if (problem == ResourcePack::Problem::None) {
+    pack_ = std::move(pack);
+    return true;
   }
-  pack_ = std::move(pack);
-  return true;
+  lock.unlock();
+  // The path and what is wrong, never the password.
+  const wchar_t* why = L"it cannot be read";
+  switch (problem) {
+    case ResourcePack::Problem::Missing:
+      why = L"there is no such file";
+      break;
+    case ResourcePack::Problem::NotAnArchive:
+      why = L"it is no zip archive, or it is damaged or cut short";
+      break;
+    case ResourcePack::Problem::Empty:
+      why = L"it holds no files";
+      break;
+    case ResourcePack::Problem::Unreadable:
+      why = L"it opens, but its entries do not read: its password or contents are wrong";
+      break;
+    case ResourcePack::Problem::None:
+      break;
+  }
+  System_Log(L"The resource pack %ls cannot be used: %ls.", Utf8ToWide(path).c_str(), why);
+  return false;
 }
 
 void* hgeEngine::Resource_Load(const wchar_t* name, uint32_t* size) {

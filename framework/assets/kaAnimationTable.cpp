@@ -48,7 +48,7 @@ const wchar_t* CheckAnimation(const kaAnimationInfo& info) {
 
 bool kaAnimationTable::Load() {
   return ForEachXmlEntry(
-      L"AnimationInfo", L"Media\\animationInfo.xml",
+      L"AnimationInfo", kFileName,
       [this](const wchar_t* name, const wchar_t* text) { OnElement(name, text); });
 }
 

@@ -385,3 +385,8 @@ void DeleteSound() {
   gSound = nullptr;
   gSoundDeleted = true;
 }
+
+void ResetSoundForTest() {
+  DeleteSound();
+  gSoundDeleted = false;
+}

@@ -346,6 +346,11 @@ void DeleteProfileStore() {
   gProfileStoreDeleted = true;
 }
 
+void DropProfileStore() {
+  if (gProfileStore) gProfileStore->DisableSaving();
+  DeleteProfileStore();
+}
+
 void SetProfileStoreForTest(std::unique_ptr<kaProfileStore> store) {
   delete gProfileStore;
   gProfileStore = store.release();

@@ -124,6 +124,10 @@ class kaProfileStore {
 kaProfileStore* GetProfileStore();
 // Part of the shutdown sequence: saves (unless disabled) and frees the store.
 void DeleteProfileStore();
+// For a second copy of the program: frees the store, if there is one,
+// without saving; GetProfileStore then answers an empty store that never
+// loads or saves, so nothing of the user's file is read or written.
+void DropProfileStore();
 // Tests only: installs a store (null: back to "not created yet", so the next
 // GetProfileStore loads the file again).
 void SetProfileStoreForTest(std::unique_ptr<kaProfileStore> store);

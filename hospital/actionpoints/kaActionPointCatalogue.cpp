@@ -134,8 +134,9 @@ void kaActionPointCatalogue::MakeFreshPrototypes() {
 }
 
 bool kaActionPointCatalogue::LoadObjectInfo() {
-  return ForEachXmlEntry(L"ObjectInfo", L"Media\\objectInfo.xml",
-                         [this](const wchar_t* name, const wchar_t* text) { ApplyElement(name, text); });
+  return ForEachXmlEntry(
+      L"ObjectInfo", kObjectFileName,
+      [this](const wchar_t* name, const wchar_t* text) { ApplyElement(name, text); });
 }
 
 bool kaActionPointCatalogue::LoadObjectInfoFromBuffer(const char* buffer) {

@@ -2,12 +2,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "InstanceLock.h"
 #include "TestFolders.h"
+#include "UserFolders.h"
 #include "actionpoints/kaActionPointCatalogue.h"
 #include "app/kaScreenStateMachine.h"
 #include "app/kaStartup.h"
@@ -15,13 +18,41 @@
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
 #include "audio/kaSound.h"
+#include "data/kaGlobals.h"
 #include "data/kaProfileStore.h"
 #include "hgeSprite.h"
 #include "input/kaMouse.h"
 #include "kaEngine.h"
 #include "scene/kaObject.h"
 
-TEST(Startup, ScreenWidthFromDesktopAndModes) {
+namespace {
+
+// A process id that ran once and runs no more.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// Each test starts as a new process would: no engine, sound, tuning values or
+// profiles yet, even after another test ran the shutdown sequence.
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEngineForTest();
+    ResetSoundForTest();
+    SetProfileStoreForTest(nullptr);
+    SetGlobalsForTest(nullptr);
+    gScreenState = kScreenLogos;
+    gHasFocus = true;
+  }
+};
+
+}  // namespace
+
+TEST_F(Startup, ScreenWidthFromDesktopAndModes) {
   struct Case {
     int w, h;
     bool wideMode;
@@ -37,7 +68,7 @@ TEST(Startup, ScreenWidthFromDesktopAndModes) {
   }
 }
 
-TEST(Startup, FullscreenSetting) {
+TEST_F(Startup, FullscreenSetting) {
   struct Case {
     const wchar_t* value;
     bool fullscreen;
@@ -50,7 +81,7 @@ TEST(Startup, FullscreenSetting) {
   }
 }
 
-TEST(Startup, VolumeSettings) {
+TEST_F(Startup, VolumeSettings) {
   struct Case {
     const wchar_t* soundFx;
     const wchar_t* music;
@@ -74,7 +105,7 @@ TEST(Startup, VolumeSettings) {
 // The program's own sequence, headless: the engine configured, the window
 // initiated, the game initialised, frames run through the screen states to
 // the main menu, and everything shut down.
-TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
+TEST_F(Startup, RunsFramesToTheMainMenuAndShutsDown) {
   HGE* hge = GetEngine();
   ASSERT_NE(hge, nullptr);
   ConfigureEngine(800, false);
@@ -115,7 +146,7 @@ TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
 // Switching between window and full screen calls the graphics-restore
 // callback, which keeps the setting in step with the window outside the
 // options screens.
-TEST(Startup, WindowSwitchStoresTheFullscreenSetting) {
+TEST_F(Startup, WindowSwitchStoresTheFullscreenSetting) {
   HGE* hge = GetEngine();
   ASSERT_NE(hge, nullptr);
   ConfigureEngine(800, false);
@@ -134,20 +165,26 @@ TEST(Startup, WindowSwitchStoresTheFullscreenSetting) {
   ShutdownGame();
 }
 
-TEST(Startup, SecondCopyEndsWithoutWriting) {
+// A second copy, also one that meets a damaged profiles file (the first
+// copy's to handle), reads and writes nothing in the data and cache folders.
+TEST_F(Startup, SecondCopyEndsWithoutWriting) {
   InstanceLock first;
   ASSERT_EQ(first.Acquire("Lumras_Velorin_MUTEX"), InstanceLock::Result::Acquired);
+  const std::string profiles = UserDataFolder() + "/" + kGameFolderName + "/Media/profiles.xml";
+  ASSERT_TRUE(WriteTestFile(profiles, "<Profiles><ProfileNames><Name>Ann"));
+  ASSERT_TRUE(WriteTestFile(profiles + ".tmp." + std::to_string(EndedProcess()) + ".0", "x"));
 
-  namespace fs = std::filesystem;
-  auto countFiles = [] {
-    int n = 0;
+  auto files = [] {
+    std::vector<std::string> found;
     for (const char* sub : {"/data", "/cache"}) {
-      for (auto& e : fs::recursive_directory_iterator(TestTempFolder() + sub))
-        n += e.is_regular_file();
+      for (auto& e : std::filesystem::recursive_directory_iterator(TestTempFolder() + sub)) {
+        if (e.is_regular_file()) found.push_back(e.path().string() + " " + ReadTestFile(e.path()));
+      }
     }
-    return n;
+    std::sort(found.begin(), found.end());
+    return found;
   };
-  int before = countFiles();
+  const std::vector<std::string> before = files();
 
   HGE* hge = GetEngine();
   ConfigureEngine(800, false);
@@ -156,7 +193,29 @@ TEST(Startup, SecondCopyEndsWithoutWriting) {
   EXPECT_TRUE(IsSecondCopy());
   ShutdownGame();
 
-  EXPECT_EQ(countFiles(), before);
+  EXPECT_EQ(files(), before);
+}
+
+// A save killed midway leaves its temporary file; the next start removes
+// those of processes that no longer run, beside the profiles and the caches.
+TEST_F(Startup, TemporariesOfKilledSavesAreRemovedAtStart) {
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string data = UserDataFolder() + "/" + kGameFolderName + "/Media/";
+  const std::string cache = UserCacheFolder() + "/" + kGameFolderName + "/media/textures/";
+  const std::string gone[] = {data + "profiles.xml.tmp." + dead + ".0",
+                              cache + "nurse.bit.tmp." + dead + ".3"};
+  const std::string kept = data + "profiles.xml.tmp." + std::to_string(getppid()) + ".0";
+  for (const std::string& path : gone) ASSERT_TRUE(WriteTestFile(path, std::string(2000, 'x')));
+  ASSERT_TRUE(WriteTestFile(kept, "a running process's"));
+
+  HGE* hge = GetEngine();
+  ConfigureEngine(800, false);
+  ASSERT_TRUE(hge->System_Initiate());
+  ASSERT_TRUE(InitGame());
+  for (const std::string& path : gone) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  ShutdownGame();
+  std::filesystem::remove(kept);
 }
 
 // A process that ends without the shutdown sequence (a crash handler, an
@@ -164,7 +223,7 @@ TEST(Startup, SecondCopyEndsWithoutWriting) {
 // service may be among them, since each holds objects of others (fonts and
 // prototypes hold texture entries). Under the sanitizers any touch of a
 // freed object fails the child.
-TEST(Startup, EndingWithoutTheShutdownSequenceDestroysNoService) {
+TEST_F(Startup, EndingWithoutTheShutdownSequenceDestroysNoService) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

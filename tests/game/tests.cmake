@@ -6,3 +6,12 @@ add_test(NAME game_program_headless
 add_test(NAME game_program_window_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_window_xvfb.sh $<TARGET_FILE:velorin>)
 set_tests_properties(game_program_headless game_program_window_xvfb PROPERTIES TIMEOUT 120)
+# Starts that go wrong: broken packs and damaged data files end with status 1
+# and a line naming the cause; a FIFO as the profiles file is a normal start.
+foreach(start_case missing empty truncated wrong-password damaged-animations damaged-objects
+        fifo-profiles)
+  add_test(NAME game_program_start_${start_case}
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_start_case.sh $<TARGET_FILE:velorin>
+            ${CMAKE_SOURCE_DIR}/media ${start_case})
+  set_tests_properties(game_program_start_${start_case} PROPERTIES TIMEOUT 120)
+endforeach()

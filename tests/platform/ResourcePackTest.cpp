@@ -158,6 +158,46 @@ TEST(ResourcePack, OpenRefusesMissingAndNonZipFiles) {
   EXPECT_FALSE(pack.Read("text", out));
 }
 
+TEST(ResourcePack, OpenCheckedTellsWhatMakesAPackUnusable) {
+  const std::string folder = MakeTestFolder("checked");
+  ASSERT_TRUE(MakeZip(folder + "/good.zip", SampleEntries(), kPassword));
+  ASSERT_TRUE(MakeZip(folder + "/plain.zip", SampleEntries(), ""));
+  ASSERT_TRUE(MakeZip(folder + "/folders.zip", {}, "", {"Media/", "Media/Fonts/"}));
+  ASSERT_TRUE(MakeZip(folder + "/tiny.zip", {{"Media/one.txt", "1", true}}, kPassword));
+  const std::string good = ReadTestFile(folder + "/good.zip");
+  ASSERT_TRUE(WriteTestFile(folder + "/cut.zip", good.substr(0, good.size() - 30)));
+  ASSERT_TRUE(WriteTestFile(folder + "/empty.zip", ""));
+  using Problem = ResourcePack::Problem;
+  struct Case {
+    const char* file;
+    std::string password;
+    Problem expected;
+  } cases[] = {
+      {"good.zip", kPassword, Problem::None},
+      {"plain.zip", kPassword, Problem::None},
+      {"tiny.zip", kPassword, Problem::None},
+      {"none.zip", kPassword, Problem::Missing},
+      {"empty.zip", kPassword, Problem::NotAnArchive},
+      {"cut.zip", kPassword, Problem::NotAnArchive},
+      {"folders.zip", kPassword, Problem::Empty},
+      {"good.zip", "", Problem::Unreadable},
+      {"good.zip", "another-build-password", Problem::Unreadable},
+  };
+  for (const Case& c : cases) {
+    ResourcePack pack;
+    EXPECT_EQ(pack.OpenChecked(folder + "/" + c.file, c.password), c.expected)
+        << c.file << " with '" << c.password << "'";
+    EXPECT_EQ(pack.IsOpen(), c.expected == Problem::None) << c.file;
+  }
+  // Every wrong key of a sweep is found at once.
+  for (int i = 0; i < 100; ++i) {
+    ResourcePack pack;
+    EXPECT_EQ(pack.OpenChecked(folder + "/good.zip", "wrong" + std::to_string(i)),
+              Problem::Unreadable)
+        << i;
+  }
+}
+
 TEST(ResourcePack, ArchiveMadeByZipCommand) {
   std::string folder = MakeTestFolder("zipcmd");
   ASSERT_TRUE(WriteTestFile(folder + "/src/Media/Fonts/X.fnt", "font data"));
@@ -199,9 +239,9 @@ TEST(ResourcePack, NamesMatchWithBackslashesAndAnyCase) {
     ASSERT_TRUE(pack.Read(name, out)) << name;
     EXPECT_EQ(Bytes(out), data) << name;
   }
-  for (const char* name : {"media/fonts/y.fnt", "media/fonts/x.fnt.bak", "",
-                           "media/data/../fonts/x.fnt", "..\\media\\fonts\\x.fnt",
-                           "/media/fonts/x.fnt"}) {
+  for (const char* name :
+       {"media/fonts/y.fnt", "media/fonts/x.fnt.bak", "", "media/data/../fonts/x.fnt",
+        "..\\media\\fonts\\x.fnt", "/media/fonts/x.fnt"}) {
     EXPECT_FALSE(pack.Read(name, out)) << name;
   }
 }
