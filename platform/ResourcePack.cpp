@@ -17,6 +17,9 @@ namespace {
 // allocate more than the data really holds.
 constexpr size_t kReadChunk = 64 * 1024;
 constexpr size_t kMaxReserve = 64u * 1024u * 1024u;
+// No entry of the game comes near this; a larger one (a few bytes of a
+// strong compression can claim gigabytes) is refused before it is unpacked.
+constexpr zip_uint64_t kMaxEntrySize = 64u * 1024u * 1024u;
 // An entry this long cannot read right under a wrong key except by a chance
 // far below one in a billion (header check byte, then the CRC).
 constexpr zip_uint64_t kProbeMinimum = 16;
@@ -143,6 +146,17 @@ bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) 
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(z, found->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+  if (st.size > kMaxEntrySize) return false;
+  // An entry of a method libzip cannot undo is refused before it is opened:
+  // libzip's open of one leaks what it made on the way.
+  if ((st.valid & ZIP_STAT_COMP_METHOD) &&
+      !zip_compression_method_supported(zip_int32_t(st.comp_method), 0)) {
+    return false;
+  }
+  if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+      !zip_encryption_method_supported(st.encryption_method, 0)) {
+    return false;
+  }
   std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(z, found->second, 0));
   if (!file) return false;
 

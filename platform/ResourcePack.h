@@ -35,8 +35,8 @@ class ResourcePack {
   void Close();
   bool IsOpen() const;
 
-  // Reads one entry whole. False when missing, or when the data does not read
-  // to its end with a good CRC (a wrong password).
+  // Reads one entry whole. False when missing, larger than 64 MiB, or when
+  // the data does not read to its end with a good CRC (a wrong password).
   bool Read(const std::string& utf8Name, std::vector<uint8_t>& out);
 
  private:

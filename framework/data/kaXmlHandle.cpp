@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -109,14 +110,49 @@ std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
     if (node->ToText()) document->DeleteNode(node);
     node = next;
   }
+  // Without an element there is nothing to read, and nothing that would
+  // parse again once written.
+  if (!document->FirstChildElement()) return nullptr;
   return document;
 }
 
-// The document as the library prints it, indented. A carriage return (only
-// a "&#13;" in the file can put one in a text) would read back as a line
-// feed, so it is written as that reference again.
+// The library's own indented form, with the two things it would write so
+// that they read back otherwise (both can only come from character
+// references in a file, or from a setter):
+// - a text of white space alone, which the parser drops: written as
+//   references, one a character;
+// - a carriage return, which the parser reads as a line feed: written as
+//   "&#13;" (see PrintDocument).
+class kaXmlPrinter : public tinyxml2::XMLPrinter {
+ public:
+  bool Visit(const XMLText& text) override {
+    const char* value = text.Value();
+    if (text.CData() || !value || !*value || !IsWhiteSpaceOnly(value)) {
+      return XMLPrinter::Visit(text);
+    }
+    PushText("", false);  // the printer's own book-keeping of a text, writing nothing
+    for (const char* p = value; *p; ++p) {
+      char reference[8];
+      std::snprintf(reference, sizeof reference, "&#%d;", static_cast<unsigned char>(*p));
+      Write(reference);
+    }
+    return true;
+  }
+
+ private:
+  // The parser's white space: the C locale's.
+  static bool IsWhiteSpaceOnly(const char* text) {
+    for (const char* p = text; *p; ++p) {
+      if (!std::strchr(" \t\n\v\f\r", *p)) return false;
+    }
+    return true;
+  }
+};
+
+// The document as kaXmlPrinter prints it, every carriage return left in a
+// text or an attribute written as "&#13;".
 std::string PrintDocument(const XMLDocument& document) {
-  tinyxml2::XMLPrinter printer;
+  kaXmlPrinter printer;
   document.Print(&printer);
   std::string text;
   if (printer.CStrSize() < 1) return text;

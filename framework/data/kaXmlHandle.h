@@ -28,7 +28,8 @@ class kaXmlHandle {
 
   // Parses a file buffer; null when it does not parse. The buffer is copied,
   // so the caller may free it at once. A UTF-8 byte-order mark is skipped,
-  // and text outside every element is dropped. The first form reads up to the zero byte that
+  // and text outside every element is dropped; a buffer without an element
+  // does not parse. The first form reads up to the zero byte that
   // Resource_Load puts after the contents; the second reads exactly size bytes.
   static std::unique_ptr<kaXmlHandle> Parse(const char* buffer);
   static std::unique_ptr<kaXmlHandle> Parse(const char* buffer, size_t size);

@@ -75,7 +75,8 @@ TEST(kaXmlHandle, EnterChildOfMissingNameKeepsTheCursor) {
 }
 
 TEST(kaXmlHandle, ParseRejectsBrokenBuffersAndHonoursTheLength) {
-  for (const char* broken : {"", "   ", "not xml", "<a>", "<a></b>", "<a x=\"1></a>"}) {
+  for (const char* broken : {"", "   ", "not xml", "<a>", "<a></b>", "<a x=\"1></a>",
+                             "note</x>", "<!-- only a comment -->", "<?xml version=\"1.0\"?>"}) {
     EXPECT_EQ(kaXmlHandle::Parse(broken), nullptr) << broken;
   }
   EXPECT_EQ(kaXmlHandle::Parse(nullptr), nullptr);
@@ -102,6 +103,7 @@ TEST(kaXmlHandle, WhatIsPrintedParsesAgainToTheSameDocument) {
       {"comment, CDATA and declaration",
        "<?xml version=\"1.0\"?><!-- c --><P><![CDATA[a<b]]><!--d--></P>"},
       {"entities and spaces", "<P><N> a &lt;&amp;&gt; \"' </N><E>   </E></P>"},
+      {"white space alone, from references", "<P><N>&#32;&#32;</N><a/>&#10;&#9;<b/></P>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

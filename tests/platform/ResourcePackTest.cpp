@@ -198,6 +198,29 @@ TEST(ResourcePack, OpenCheckedTellsWhatMakesAPackUnusable) {
   }
 }
 
+// An entry that claims an encryption libzip does not know (the "strong
+// encryption" flag) is refused before libzip opens it: its open of one
+// leaks, which the sanitized build would report.
+TEST(ResourcePack, EntryOfAnUnknownMethodIsRefused) {
+  const std::string path = MakeTestFolder("method") + "/odd.zip";
+  ASSERT_TRUE(
+      MakeZip(path, {{"Media/a.txt", "plain text entry", true}, {"Media/b.txt", "bee", true}}, ""));
+  std::string bytes = ReadTestFile(path);
+  // The flags of the first entry, in its local header and its directory record.
+  ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+  bytes[6] = 0x41;
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  bytes[central + 8] = 0x41;
+  ASSERT_TRUE(WriteTestFile(path, bytes));
+  ResourcePack pack;
+  ASSERT_TRUE(pack.Open(path, kPassword));
+  std::vector<uint8_t> out;
+  EXPECT_FALSE(pack.Read("Media/a.txt", out));
+  ASSERT_TRUE(pack.Read("Media/b.txt", out));
+  EXPECT_EQ(Bytes(out), "bee");
+}
+
 TEST(ResourcePack, ArchiveMadeByZipCommand) {
   std::string folder = MakeTestFolder("zipcmd");
   ASSERT_TRUE(WriteTestFile(folder + "/src/Media/Fonts/X.fnt", "font data"));
