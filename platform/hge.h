@@ -168,6 +168,9 @@ class HGE {
   // The lines System_Log wrote, oldest first; at least the last thousand
   // are kept.
   virtual const std::vector<std::wstring>& Test_GetLog() = 0;
+  // Off: log lines go to stderr only and none is kept (a fuzz target, whose
+  // every run must give back all it took, so that leaks show).
+  virtual void Test_KeepLog(bool keep) = 0;
   // The folder that Resource_Load's disk fallback and Resource_MakePath
   // treat as the executable's folder.
   virtual void Test_SetBaseFolder(const std::string& utf8Folder) = 0;

@@ -233,6 +233,7 @@ void hgeEngine::System_Log(const wchar_t* format, ...) {
   std::string utf8 = WideToUtf8(line);
   std::lock_guard<std::mutex> lock(logMutex_);
   std::fprintf(stderr, "%s\n", utf8.c_str());
+  if (!keepLog_) return;
   if (log_.size() >= 2 * kKeptLogLines) log_.erase(log_.begin(), log_.end() - kKeptLogLines);
   log_.push_back(std::move(line));
 }
@@ -526,3 +527,12 @@ void hgeEngine::Test_SetFixedDelta(float seconds) { fixedDelta_ = seconds > 0 ? 
 void hgeEngine::Test_CaptureFrames(bool on) { capture_ = on; }
 const std::vector<uint32_t>& hgeEngine::Test_GetFrame() { return frame_; }
 const std::vector<std::wstring>& hgeEngine::Test_GetLog() { return log_; }
+
+void hgeEngine::Test_KeepLog(bool keep) {
+  std::lock_guard<std::mutex> lock(logMutex_);
+  keepLog_ = keep;
+  if (!keep) {
+    log_.clear();
+    log_.shrink_to_fit();
+  }
+}

@@ -20,15 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = FuzzText(data, size);
   {
     kaAnimationTable table;
-    ForEachXmlEntry(L"AnimationInfo", text.data(), text.size(),
-                    [&table](const wchar_t* name, const wchar_t* value) {
-                      table.OnElement(name, value);
-                    });
+    ForEachXmlEntry(
+        L"AnimationInfo", text.data(), text.size(),
+        [&table](const wchar_t* name, const wchar_t* value) { table.OnElement(name, value); });
     int checked = 0;
     for (int id = -2; id < 400 && checked < 40; ++id) {
       const kaAnimationInfo* info = table.GetAnimation(id);
       float dx = 0, dy = 0;
-      if (table.GetFrameLinkOffset(id, 0, dx, dy)) FUZZ_CHECK(std::isfinite(dx) && std::isfinite(dy));
+      if (table.GetFrameLinkOffset(id, 0, dx, dy))
+        FUZZ_CHECK(std::isfinite(dx) && std::isfinite(dy));
       if (!info) continue;
       ++checked;
       FUZZ_CHECK(info->frameCount > 0 && info->columns > 0 && info->rows > 0 && info->fps > 0);

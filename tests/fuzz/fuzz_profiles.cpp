@@ -47,7 +47,8 @@ Snapshot Take(kaProfileStore& store) {
   s.current = store.GetDefaultProfile();
   for (const std::wstring& name : s.names) {
     s.values.push_back(store.HasProfile(name.c_str()) ? L"profile" : L"no profile");
-    for (const wchar_t* key : kKeys) s.values.push_back(Text(store.GetProfileValue(name.c_str(), key)));
+    for (const wchar_t* key : kKeys)
+      s.values.push_back(Text(store.GetProfileValue(name.c_str(), key)));
   }
   for (const wchar_t* key : kCommon) s.values.push_back(Text(store.GetCommonValue(key)));
   return s;

@@ -1,13 +1,12 @@
 #include "FuzzSupport.h"
 
 #include <stdlib.h>
+#include <tinyxml2.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include <tinyxml2.h>
 
 #include "kaEngine.h"
 
@@ -27,7 +26,8 @@ std::string TemporaryRoot() {
 
 void RemoveTemporaryFolder() {
   std::error_code error;
-  if (!gBase.empty()) std::filesystem::remove_all(std::filesystem::path(gBase).parent_path(), error);
+  if (!gBase.empty())
+    std::filesystem::remove_all(std::filesystem::path(gBase).parent_path(), error);
 }
 
 // The whole content of a node, one token per child, depth first.
@@ -71,6 +71,11 @@ std::string FuzzXmlContent(const std::string& text) {
   return out;
 }
 
+// libvorbisfile 1.3.7 leaks its list of stream serial numbers when a
+// stream's headers are bad (one word per failed open); nothing outside the
+// library can reach it to free it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbisfile\n"; }
+
 void FuzzFail(const char* what, const char* file, int line) {
   std::fprintf(stderr, "FUZZ_CHECK failed: %s (%s:%d)\n", what, file, line);
   std::fflush(stderr);
@@ -87,7 +92,8 @@ void FuzzSetUp() {
   const std::string temp = pattern;
   gBase = temp + "/base";
   namespace fs = std::filesystem;
-  for (const char* sub : {"data", "cache", "runtime", "base"}) fs::create_directories(temp + "/" + sub);
+  for (const char* sub : {"data", "cache", "runtime", "base"})
+    fs::create_directories(temp + "/" + sub);
   setenv("XDG_DATA_HOME", (temp + "/data").c_str(), 1);
   setenv("XDG_CACHE_HOME", (temp + "/cache").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", (temp + "/runtime").c_str(), 1);
@@ -101,6 +107,9 @@ void FuzzSetUp() {
   HGE* hge = GetEngine();
   if (!hge) FuzzFail("no engine", __FILE__, __LINE__);
   hge->Test_SetBaseFolder(gBase);
+  // Every run must give back all it took, or libFuzzer takes it for a leak
+  // and scans the whole heap after it.
+  hge->Test_KeepLog(false);
 }
 
 void FuzzSetUpWithWindow() {
@@ -124,16 +133,16 @@ std::vector<uint8_t> FuzzPicture(int width, int height) {
     for (int i = 0; i < 4; ++i) dds[at + size_t(i)] = uint8_t(value >> (8 * i));
   };
   dds[0] = 'D', dds[1] = 'D', dds[2] = 'S', dds[3] = ' ';
-  put(4, 124);                    // header size
-  put(8, 0x100F);                 // caps, height, width, pitch, pixel format
+  put(4, 124);     // header size
+  put(8, 0x100F);  // caps, height, width, pitch, pixel format
   put(12, uint32_t(height));
   put(16, uint32_t(width));
-  put(20, uint32_t(width) * 4);   // pitch
-  put(76, 32);                    // pixel format size
-  put(80, 0x41);                  // RGB with alpha
-  put(88, 32);                    // bits per pixel
+  put(20, uint32_t(width) * 4);  // pitch
+  put(76, 32);                   // pixel format size
+  put(80, 0x41);                 // RGB with alpha
+  put(88, 32);                   // bits per pixel
   put(92, 0x00FF0000), put(96, 0x0000FF00), put(100, 0x000000FF), put(104, 0xFF000000);
-  put(108, 0x1000);               // a texture
+  put(108, 0x1000);  // a texture
   for (size_t i = 128; i < dds.size(); i += 4) put(i, 0xFFFFFFFFu);
   return dds;
 }

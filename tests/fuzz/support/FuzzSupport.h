@@ -10,8 +10,7 @@
 #include <vector>
 
 // Aborts with the condition and its place when it does not hold.
-#define FUZZ_CHECK(condition) \
-  ((condition) ? (void)0 : FuzzFail(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? (void)0 : FuzzFail(#condition, __FILE__, __LINE__))
 [[noreturn]] void FuzzFail(const char* what, const char* file, int line);
 
 // Once per process, from LLVMFuzzerInitialize: the environment, the folders
