@@ -90,6 +90,22 @@ XMLElement* FindOrAppend(XMLNode* start, const std::string& name) {
   return AppendNew(start, name);
 }
 
+// Texts the library reads but cannot write back: text beside the root
+// element (kept up to a stray end tag, written so that it no longer parses),
+// and an empty text (a "&#0;" ends a text there), which hides the node after
+// it from the element's text until a save drops it. Neither is content.
+void DropTextsThatDoNotLast(XMLNode* parent, bool top) {
+  for (XMLNode* node = parent->FirstChild(); node;) {
+    XMLNode* next = node->NextSibling();
+    if (const XMLText* text = node->ToText()) {
+      if (top || !text->Value() || !*text->Value()) parent->DeleteChild(node);
+    } else if (node->ToElement()) {
+      DropTextsThatDoNotLast(node, false);
+    }
+    node = next;
+  }
+}
+
 std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
   if (!buffer) return nullptr;
   // The library does no encoding detection of its own here: skip a UTF-8
@@ -102,14 +118,7 @@ std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
   }
   auto document = std::make_unique<XMLDocument>();
   if (document->Parse(buffer, size) != tinyxml2::XML_SUCCESS) return nullptr;
-  // The library keeps text that stands beside the root element (up to a
-  // stray end tag) but writes it so that it no longer parses: such text is
-  // no part of any element, so it is dropped here.
-  for (XMLNode* node = document->FirstChild(); node;) {
-    XMLNode* next = node->NextSibling();
-    if (node->ToText()) document->DeleteNode(node);
-    node = next;
-  }
+  DropTextsThatDoNotLast(document.get(), true);
   // Without an element there is nothing to read, and nothing that would
   // parse again once written.
   if (!document->FirstChildElement()) return nullptr;

@@ -104,6 +104,7 @@ TEST(kaXmlHandle, WhatIsPrintedParsesAgainToTheSameDocument) {
        "<?xml version=\"1.0\"?><!-- c --><P><![CDATA[a<b]]><!--d--></P>"},
       {"entities and spaces", "<P><N> a &lt;&amp;&gt; \"' </N><E>   </E></P>"},
       {"white space alone, from references", "<P><N>&#32;&#32;</N><a/>&#10;&#9;<b/></P>"},
+      {"a text that a zero reference empties", "<P><N>&#0;cut<![CDATA[after]]></N></P>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
