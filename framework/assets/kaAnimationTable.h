@@ -33,8 +33,8 @@ class kaAnimationTable {
  public:
   static constexpr const wchar_t* kFileName = L"Media\\animationInfo.xml";
 
-  // Reads kFileName ("Media\animationInfo.xml") through the resource loader. False when
-  // the file is missing or does not parse; refused records do not make it false.
+  // Reads that file through the resource loader. False when the file is
+  // missing or does not parse; refused records do not make it false.
   bool Load();
   // One entry of the file: "animation" and "frameLink" are read, other names
   // ignored.

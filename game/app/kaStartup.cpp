@@ -8,8 +8,8 @@
 #include "Desktop.h"
 #include "InstanceLock.h"
 #include "UserFolders.h"
-#include "actionpoints/kaActionPointCatalogue.h"
 #include "app/kaScreenStateMachine.h"
+#include "actionpoints/kaActionPointCatalogue.h"
 #include "assets/kaAnimationTable.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
@@ -18,9 +18,9 @@
 #include "data/kaGlobals.h"
 #include "data/kaProfileStore.h"
 #include "data/kaStringTable.h"
-#include "hgeSprite.h"
 #include "input/kaDeadKeyTable.h"
 #include "input/kaMouse.h"
+#include "hgeSprite.h"
 #include "kaEngine.h"
 #include "scene/kaObject.h"
 
@@ -174,8 +174,8 @@ bool InitGame() {
   ApplyVolumes();
   // 6. The logo sequence joins here.
   // 7. Mouse cursor.
-  GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7, 9,
-                        32);
+  GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7,
+                        9, 32);
   // 8. Language strings; the selected language may fall back to the default.
   if (!GetStringTable()->LoadDefault()) {
     LogStartFailure(L"the language strings", kaStringTable::DefaultFileName());
