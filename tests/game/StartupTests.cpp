@@ -27,15 +27,6 @@
 
 namespace {
 
-// A process id that ran once and runs no more.
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 // Each test starts as a new process would: no engine, sound, tuning values or
 // profiles yet, even after another test ran the shutdown sequence.
 class Startup : public ::testing::Test {
@@ -172,7 +163,7 @@ TEST_F(Startup, SecondCopyEndsWithoutWriting) {
   ASSERT_EQ(first.Acquire("Lumras_Velorin_MUTEX"), InstanceLock::Result::Acquired);
   const std::string profiles = UserDataFolder() + "/" + kGameFolderName + "/Media/profiles.xml";
   ASSERT_TRUE(WriteTestFile(profiles, "<Profiles><ProfileNames><Name>Ann"));
-  ASSERT_TRUE(WriteTestFile(profiles + ".tmp." + std::to_string(EndedProcess()) + ".0", "x"));
+  ASSERT_TRUE(WriteTestFile(profiles + ".tmp." + std::to_string(EndedProcessId()) + ".0", "x"));
 
   auto files = [] {
     std::vector<std::string> found;
@@ -199,7 +190,7 @@ TEST_F(Startup, SecondCopyEndsWithoutWriting) {
 // A save killed midway leaves its temporary file; the next start removes
 // those of processes that no longer run, beside the profiles and the caches.
 TEST_F(Startup, TemporariesOfKilledSavesAreRemovedAtStart) {
-  const std::string dead = std::to_string(EndedProcess());
+  const std::string dead = std::to_string(EndedProcessId());
   const std::string data = UserDataFolder() + "/" + kGameFolderName + "/Media/";
   const std::string cache = UserCacheFolder() + "/" + kGameFolderName + "/media/textures/";
   const std::string gone[] = {data + "profiles.xml.tmp." + dead + ".0",

@@ -110,18 +110,9 @@ TEST(UserFolders, ReadWholeFileReadsOnlyRegularFilesAndNeverBlocks) {
   EXPECT_EQ(out, std::vector<uint8_t>{7});
 }
 
-// A process id that ran once and runs no more.
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 TEST(UserFolders, StaleTemporariesOfEndedProcessesAreRemoved) {
   const std::string base = MakeTestFolder("stale");
-  const std::string dead = std::to_string(EndedProcess());
+  const std::string dead = std::to_string(EndedProcessId());
   const std::string alive = std::to_string(getppid());
   const std::string mine = std::to_string(getpid());
   const std::vector<std::string> gone = {"profiles.xml.tmp." + dead + ".0",

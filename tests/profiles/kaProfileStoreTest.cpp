@@ -432,6 +432,17 @@ TEST_F(kaProfileStoreTest, AKillDuringASaveLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(xml->EnterChild(L"Profiles"));
     EXPECT_TRUE(xml->GetValue(L"ProfileNames", L"Name"));
   }
+  // Each killed writer left at most its one temporary file; those of ended
+  // processes go (as the next start does).
+  auto files = [&] {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      n += entry.is_regular_file();
+    return n;
+  };
+  EXPECT_LE(files(), 1 + 12);
+  RemoveStaleTemporaries(folder, 0);
+  EXPECT_EQ(files(), 1) << "profiles.xml alone";
 }
 
 }  // namespace
