@@ -75,8 +75,8 @@ TEST(kaXmlHandle, EnterChildOfMissingNameKeepsTheCursor) {
 }
 
 TEST(kaXmlHandle, ParseRejectsBrokenBuffersAndHonoursTheLength) {
-  for (const char* broken : {"", "   ", "not xml", "<a>", "<a></b>", "<a x=\"1></a>",
-                             "note</x>", "<!-- only a comment -->", "<?xml version=\"1.0\"?>"}) {
+  for (const char* broken : {"", "   ", "not xml", "<a>", "<a></b>", "<a x=\"1></a>", "note</x>",
+                             "<!-- only a comment -->", "<?xml version=\"1.0\"?>"}) {
     EXPECT_EQ(kaXmlHandle::Parse(broken), nullptr) << broken;
   }
   EXPECT_EQ(kaXmlHandle::Parse(nullptr), nullptr);
