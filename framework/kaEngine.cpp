@@ -11,9 +11,10 @@ HGE* GetEngine() {
   if (gEngine || gReleased) return gEngine;
   gEngine = hgeCreate(HGE_VERSION);
   if (!gEngine) return nullptr;
-  // A pack that does not open is logged by the engine (path only); the game
-  // can still run from a Media folder beside the program.
-  gEngine->Resource_AttachPack(L"media.zip", VELORIN_PACK_PASSWORD);
+  // A pack that cannot be used is logged by the engine (path and cause,
+  // never the password); the game can still run from a Media folder beside
+  // the program.
+  gEngine->Resource_AttachPack(kPackFileName, VELORIN_PACK_PASSWORD);
   return gEngine;
 }
 
@@ -24,6 +25,11 @@ void ReleaseEngine() {
     gEngine = nullptr;
   }
   gReleased = true;
+}
+
+void ResetEngineForTest() {
+  ReleaseEngine();
+  gReleased = false;
 }
 
 namespace {

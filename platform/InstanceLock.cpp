@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +13,7 @@ InstanceLock::~InstanceLock() { Release(); }
 
 InstanceLock::Result InstanceLock::Acquire(const std::string& name) {
   Release();
-  if (name.empty() || name.find('/') != std::string::npos ||
-      name.find("..") != std::string::npos) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
     return Result::Failed;
   }
   std::string folder = UserRuntimeFolder();
@@ -25,8 +25,15 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& name) {
   if (!MakeFolders(folder)) return Result::Failed;
 
   std::string path = folder + "/" + name;
-  int fd = open(path.c_str(), O_CREAT | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Without blocking, and only a regular file: a FIFO under the name must
+  // not hold the start.
+  int fd = open(path.c_str(), O_CREAT | O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) return Result::Failed;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return Result::Failed;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     bool held = (errno == EWOULDBLOCK);
     close(fd);

@@ -17,6 +17,12 @@ namespace {
 // allocate more than the data really holds.
 constexpr size_t kReadChunk = 64 * 1024;
 constexpr size_t kMaxReserve = 64u * 1024u * 1024u;
+// No entry of the game comes near this; a larger one (a few bytes of a
+// strong compression can claim gigabytes) is refused before it is unpacked.
+constexpr zip_uint64_t kMaxEntrySize = 64u * 1024u * 1024u;
+// An entry this long cannot read right under a wrong key except by a chance
+// far below one in a billion (header check byte, then the CRC).
+constexpr zip_uint64_t kProbeMinimum = 16;
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
@@ -75,6 +81,47 @@ bool ResourcePack::Open(const std::string& utf8Path, const std::string& password
   return true;
 }
 
+ResourcePack::Problem ResourcePack::OpenChecked(const std::string& utf8Path,
+                                                const std::string& password) {
+  if (!Open(utf8Path, password)) {
+    struct stat st;
+    return stat(utf8Path.c_str(), &st) != 0 && errno == ENOENT ? Problem::Missing
+                                                               : Problem::NotAnArchive;
+  }
+  // The smallest entry of at least kProbeMinimum bytes; failing that, the largest.
+  std::string probe;
+  {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    std::string largest;
+    zip_uint64_t probeSize = 0, largestSize = 0;
+    for (const auto& [key, index] : impl_->index) {
+      zip_stat_t st;
+      zip_stat_init(&st);
+      if (zip_stat_index(impl_->archive.get(), index, 0, &st) != 0) continue;
+      const zip_uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+      if (size >= kProbeMinimum && (probe.empty() || size < probeSize)) {
+        probe = key;
+        probeSize = size;
+      }
+      if (largest.empty() || size > largestSize) {
+        largest = key;
+        largestSize = size;
+      }
+    }
+    if (probe.empty()) probe = largest;
+  }
+  if (probe.empty()) {
+    Close();
+    return Problem::Empty;
+  }
+  std::vector<uint8_t> data;
+  if (!Read(probe, data)) {
+    Close();
+    return Problem::Unreadable;
+  }
+  return Problem::None;
+}
+
 void ResourcePack::Close() {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->index.clear();
@@ -99,6 +146,17 @@ bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) 
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(z, found->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+  if (st.size > kMaxEntrySize) return false;
+  // An entry of a method libzip cannot undo is refused before it is opened:
+  // libzip's open of one leaks what it made on the way.
+  if ((st.valid & ZIP_STAT_COMP_METHOD) &&
+      !zip_compression_method_supported(zip_int32_t(st.comp_method), 0)) {
+    return false;
+  }
+  if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+      !zip_encryption_method_supported(st.encryption_method, 0)) {
+    return false;
+  }
   std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(z, found->second, 0));
   if (!file) return false;
 

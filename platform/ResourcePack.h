@@ -19,11 +19,24 @@ class ResourcePack {
   // the file is missing or is no zip archive. (A wrong password is only found
   // when an entry is read.)
   bool Open(const std::string& utf8Path, const std::string& password);
+  // What makes a pack unusable.
+  enum class Problem {
+    None,
+    Missing,       // no such file
+    NotAnArchive,  // no zip archive, or one damaged or cut short
+    Empty,         // an archive that holds no files
+    Unreadable,    // its entries do not read: another password, or damaged data
+  };
+  // Open, then a check that the entries read: the smallest of at least 16
+  // bytes (small enough to be quick, large enough that a wrong key cannot
+  // pass by chance) is read whole. None when the pack can be used; on any
+  // other answer it is closed.
+  Problem OpenChecked(const std::string& utf8Path, const std::string& password);
   void Close();
   bool IsOpen() const;
 
-  // Reads one entry whole. False when missing, or when the data does not read
-  // to its end with a good CRC (a wrong password).
+  // Reads one entry whole. False when missing, larger than 64 MiB, or when
+  // the data does not read to its end with a good CRC (a wrong password).
   bool Read(const std::string& utf8Name, std::vector<uint8_t>& out);
 
  private:

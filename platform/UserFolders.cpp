@@ -1,16 +1,23 @@
 #include "UserFolders.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// Between a replaced file's name and the process id in its temporary's name.
+constexpr const char* kTemporaryMark = ".tmp.";
 
 std::string WithoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -41,15 +48,39 @@ std::string XdgFolder(const char* variable, const char* underHome) {
   return (home == "/" ? std::string() : home) + underHome;
 }
 
+bool AllDigits(const std::string& text) {
+  if (text.empty() || text.size() > 18) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// The process id in a temporary file's name, or 0 when it is none.
+pid_t TemporaryOwner(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return 0;
+  const std::string rest = name.substr(mark + std::strlen(kTemporaryMark));
+  const size_t dot = rest.find('.');
+  if (dot == std::string::npos) return 0;
+  const std::string pid = rest.substr(0, dot);
+  if (!AllDigits(pid) || !AllDigits(rest.substr(dot + 1))) return 0;
+  const long long value = std::atoll(pid.c_str());
+  return value > 0 && value <= INT32_MAX ? pid_t(value) : 0;
+}
+
+bool ProcessRuns(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
+
 bool IsFolder(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Creates a file of a name no one else uses beside path; its name in temp.
+// Creates a file of a name no one else uses beside path; its name in temp:
+// path + ".tmp." + the process id + "." + a counter.
 int CreateTemporaryBeside(const std::string& path, mode_t mode, std::string& temp) {
   static std::atomic<unsigned> counter{0};
-  const std::string stem = path + ".tmp." + std::to_string(getpid()) + ".";
+  const std::string stem = path + kTemporaryMark + std::to_string(getpid()) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = stem + std::to_string(counter++);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -121,8 +152,16 @@ bool ReplaceFile(const std::string& path, const void* data, size_t size, mode_t 
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO or a device under the name must not hold the
+  // program in open; only a regular file is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return false;
+  }
   std::vector<uint8_t> data;
   uint8_t chunk[65536];
   for (;;) {
@@ -140,4 +179,30 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   close(fd);
   out = std::move(data);
   return true;
+}
+
+int RemoveStaleTemporaries(const std::string& folder, int depth) {
+  if (folder.empty() || depth < 0) return 0;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return 0;
+  std::vector<std::string> subfolders;
+  int removed = 0;
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string path = folder + "/" + name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) continue;  // links are never followed
+    if (S_ISDIR(st.st_mode)) {
+      subfolders.push_back(path);
+      continue;
+    }
+    const pid_t owner = S_ISREG(st.st_mode) ? TemporaryOwner(name) : 0;
+    if (owner && owner != getpid() && !ProcessRuns(owner) && unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  closedir(dir);
+  for (const std::string& sub : subfolders) removed += RemoveStaleTemporaries(sub, depth - 1);
+  return removed;
 }

@@ -25,6 +25,12 @@ bool MakeFolders(const std::string& path);
 // the disk (fsync) before the call returns. False when a step fails; no
 // temporary file is left behind then.
 bool ReplaceFile(const std::string& path, const void* data, size_t size, mode_t mode, bool durable);
-// All of a file's bytes. False when it cannot be opened or read, with errno
-// telling why (ENOENT: there is no such file) and out untouched.
+// Removes the temporary files that ReplaceFile calls of processes that no
+// longer run left in folder (a save that was killed midway), and in its
+// subfolders down to depth levels. Links are not followed. How many went.
+int RemoveStaleTemporaries(const std::string& folder, int depth);
+// All of a regular file's bytes. False when it cannot be opened or read, or
+// is no regular file (a FIFO, a device, a folder: EINVAL), with errno
+// telling why (ENOENT: there is no such file) and out untouched. Opening
+// never blocks.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);

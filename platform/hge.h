@@ -36,7 +36,7 @@ constexpr int ScreenHeight = 180;
 constexpr int ScreenBpp = 190;
 constexpr int FrameCap = 230;  // frames per second limit; 0 = paced by vsync or ~60 Hz
 // string
-constexpr int Icon = 250;   // "102" or any text: the pack's window icon picture
+constexpr int Icon = 250;  // "102" or any text: the pack's window icon picture
 constexpr int Title = 260;
 }  // namespace hgeState
 
@@ -95,7 +95,10 @@ class HGE {
 
   // --- Resources
   // Attaches a zip pack (a path relative to the executable's folder, or
-  // absolute); null password for an unencrypted pack. False when it does not open.
+  // absolute); null password for an unencrypted pack. False, with one log
+  // line naming the path and what is wrong (never the password), when it is
+  // missing, no archive, empty, or its entries do not read; a pack attached
+  // before stays then.
   virtual bool Resource_AttachPack(const wchar_t* name, const wchar_t* password) = 0;
   // Loads a file: the attached pack first, then the Media folder beside the
   // executable. "\" reads as "/", case is ignored; absolute names and names
@@ -116,10 +119,10 @@ class HGE {
 
   // --- Input (state of the current frame)
   virtual void Input_GetMousePos(float* x, float* y) = 0;
-  virtual int Input_GetMouseWheel() = 0;          // -1, 0 or 1
-  virtual bool Input_GetKeyState(int key) = 0;    // hgeKey numbers
-  virtual int Input_GetKey() = 0;                 // key pressed this frame, 0 none
-  virtual int Input_GetChar() = 0;                // character typed this frame, 0 none
+  virtual int Input_GetMouseWheel() = 0;        // -1, 0 or 1
+  virtual bool Input_GetKeyState(int key) = 0;  // hgeKey numbers
+  virtual int Input_GetKey() = 0;               // key pressed this frame, 0 none
+  virtual int Input_GetChar() = 0;              // character typed this frame, 0 none
 
   // --- Graphics
   virtual bool Gfx_BeginScene(HTEXTURE target = 0) = 0;
@@ -165,6 +168,9 @@ class HGE {
   // The lines System_Log wrote, oldest first; at least the last thousand
   // are kept.
   virtual const std::vector<std::wstring>& Test_GetLog() = 0;
+  // Off: log lines go to stderr only and none is kept (a fuzz target, whose
+  // every run must give back all it took, so that leaks show).
+  virtual void Test_KeepLog(bool keep) = 0;
   // The folder that Resource_Load's disk fallback and Resource_MakePath
   // treat as the executable's folder.
   virtual void Test_SetBaseFolder(const std::string& utf8Folder) = 0;

@@ -233,6 +233,7 @@ void hgeEngine::System_Log(const wchar_t* format, ...) {
   std::string utf8 = WideToUtf8(line);
   std::lock_guard<std::mutex> lock(logMutex_);
   std::fprintf(stderr, "%s\n", utf8.c_str());
+  if (!keepLog_) return;
   if (log_.size() >= 2 * kKeptLogLines) log_.erase(log_.begin(), log_.end() - kKeptLogLines);
   log_.push_back(std::move(line));
 }
@@ -433,13 +434,32 @@ bool hgeEngine::Resource_AttachPack(const wchar_t* name, const wchar_t* password
   std::unique_lock<std::mutex> lock(resourceMutex_);
   if (path[0] != '/') path = baseFolder_ + "/" + path;
   auto pack = std::make_unique<ResourcePack>();
-  if (!pack->Open(path, secret)) {
-    lock.unlock();
-    System_Log(L"The resource pack %ls could not be opened.", Utf8ToWide(path).c_str());
-    return false;
+  const ResourcePack::Problem problem = pack->OpenChecked(path, secret);
+  if (problem == ResourcePack::Problem::None) {
+    pack_ = std::move(pack);
+    return true;
   }
-  pack_ = std::move(pack);
-  return true;
+  lock.unlock();
+  // The path and what is wrong, never the password.
+  const wchar_t* why = L"it cannot be read";
+  switch (problem) {
+    case ResourcePack::Problem::Missing:
+      why = L"there is no such file";
+      break;
+    case ResourcePack::Problem::NotAnArchive:
+      why = L"it is no zip archive, or it is damaged or cut short";
+      break;
+    case ResourcePack::Problem::Empty:
+      why = L"it holds no files";
+      break;
+    case ResourcePack::Problem::Unreadable:
+      why = L"it opens, but its entries do not read: its password or contents are wrong";
+      break;
+    case ResourcePack::Problem::None:
+      break;
+  }
+  System_Log(L"The resource pack %ls cannot be used: %ls.", Utf8ToWide(path).c_str(), why);
+  return false;
 }
 
 void* hgeEngine::Resource_Load(const wchar_t* name, uint32_t* size) {
@@ -507,3 +527,12 @@ void hgeEngine::Test_SetFixedDelta(float seconds) { fixedDelta_ = seconds > 0 ? 
 void hgeEngine::Test_CaptureFrames(bool on) { capture_ = on; }
 const std::vector<uint32_t>& hgeEngine::Test_GetFrame() { return frame_; }
 const std::vector<std::wstring>& hgeEngine::Test_GetLog() { return log_; }
+
+void hgeEngine::Test_KeepLog(bool keep) {
+  std::lock_guard<std::mutex> lock(logMutex_);
+  keepLog_ = keep;
+  if (!keep) {
+    log_.clear();
+    log_.shrink_to_fit();
+  }
+}

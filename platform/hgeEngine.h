@@ -88,6 +88,7 @@ class hgeEngine : public HGE {
   void Test_CaptureFrames(bool on) override;
   const std::vector<uint32_t>& Test_GetFrame() override;
   const std::vector<std::wstring>& Test_GetLog() override;
+  void Test_KeepLog(bool keep) override;
   void Test_SetBaseFolder(const std::string& utf8Folder) override;
 
  private:
@@ -201,4 +202,5 @@ class hgeEngine : public HGE {
   std::vector<uint32_t> frame_;
   std::mutex logMutex_;
   std::vector<std::wstring> log_;
+  bool keepLog_ = true;
 };

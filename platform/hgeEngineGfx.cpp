@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "DdsImage.h"
+#include "QuadClip.h"
 #include "hgeEngine.h"
 
 namespace {
@@ -18,24 +19,8 @@ SDL_Color ToSdlColor(uint32_t argb) {
   return SDL_Color{Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)};
 }
 
-// A corner of a quad, or of the polygon left after clipping it.
-struct Corner {
-  float x, y;
-  float c[4];  // r, g, b, a as 0..255
-  float u, v;
-};
-// A quad cut by four edges has at most eight corners.
-constexpr int kMaxCorners = 8;
-
-Corner Between(const Corner& a, const Corner& b, float t) {
-  Corner out;
-  out.x = a.x + (b.x - a.x) * t;
-  out.y = a.y + (b.y - a.y) * t;
-  for (int i = 0; i < 4; ++i) out.c[i] = a.c[i] + (b.c[i] - a.c[i]) * t;
-  out.u = a.u + (b.u - a.u) * t;
-  out.v = a.v + (b.v - a.v) * t;
-  return out;
-}
+using Corner = QuadCorner;
+constexpr int kMaxCorners = kMaxQuadCorners;
 
 // Every edge of the quad runs along an axis.
 bool IsAxisAligned(const Corner* c) {
@@ -45,41 +30,6 @@ bool IsAxisAligned(const Corner* c) {
     if (a.x != b.x && a.y != b.y) return false;
   }
   return true;
-}
-
-// Keeps the part of a convex polygon on the inner side of one edge:
-// axis 0 is x, 1 is y; keepAbove keeps coordinates >= limit, else <= limit.
-int ClipEdge(const Corner* in, int count, Corner* out, int axis, float limit, bool keepAbove) {
-  auto inside = [&](const Corner& p) {
-    float value = axis == 0 ? p.x : p.y;
-    return keepAbove ? value >= limit : value <= limit;
-  };
-  int made = 0;
-  for (int i = 0; i < count; ++i) {
-    const Corner& a = in[i];
-    const Corner& b = in[(i + 1) % count];
-    bool aIn = inside(a);
-    bool bIn = inside(b);
-    if (aIn) out[made++] = a;
-    if (aIn != bIn && made < kMaxCorners) {
-      float av = axis == 0 ? a.x : a.y;
-      float bv = axis == 0 ? b.x : b.y;
-      Corner cut = Between(a, b, (limit - av) / (bv - av));
-      (axis == 0 ? cut.x : cut.y) = limit;
-      out[made++] = cut;
-    }
-    if (made >= kMaxCorners) break;
-  }
-  return made;
-}
-
-int ClipPolygon(Corner* corners, int count, float left, float top, float right, float bottom) {
-  Corner scratch[kMaxCorners];
-  count = ClipEdge(corners, count, scratch, 0, left, true);
-  count = ClipEdge(scratch, count, corners, 0, right, false);
-  count = ClipEdge(corners, count, scratch, 1, top, true);
-  count = ClipEdge(scratch, count, corners, 1, bottom, false);
-  return count;
 }
 
 Uint8 ToByte(float value) {
@@ -209,15 +159,13 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
     out.u = in.tx;
     out.v = in.ty;
   }
-  // Geometry is cut to the clip rectangle here as well: SDL's software
-  // renderer drops a textured triangle that the clip rectangle cuts. Without
-  // one it is cut to the screen: that renderer draws a rectangle through a
-  // scaled copy of its whole size, which a picture scaled far beyond the
-  // screen makes run out of memory (or crash, mirrored).
-  int count = clipOn_ ? ClipPolygon(corners, 4, float(clipLeft_), float(clipTop_),
-                                    float(clipRight_), float(clipBottom_))
-                      : ClipPolygon(corners, 4, 0.0f, 0.0f, float(screenWidth_),
-                                    float(screenHeight_));
+  // Cut to the clip rectangle, or to the screen: SDL's software renderer
+  // drops a textured triangle that the clip rectangle cuts, and spends time
+  // on all of a triangle, also where it lies off the screen.
+  const int count =
+      clipOn_ ? ClipToRectangle(corners, 4, float(clipLeft_), float(clipTop_), float(clipRight_),
+                                float(clipBottom_))
+              : ClipToRectangle(corners, 4, 0.0f, 0.0f, float(screenWidth_), float(screenHeight_));
   if (count < 3) return;
 
   SDL_Vertex vertices[kMaxCorners];

@@ -10,7 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 4)
 packages=(g++ cmake pkg-config libgtest-dev libgmock-dev libsdl2-dev libgl1-mesa-dri
   libzip-dev zipcmp zipmerge ziptool libopenal-dev libvorbis-dev libogg-dev libsquish-dev
   libfreetype-dev fonts-dejavu-core libtinyxml2-dev libcairo2-dev xvfb xauth imagemagick
-  xdotool sox zip)
+  xdotool sox zip clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -43,6 +43,12 @@ case "$mode" in
     cmake -S "$root" -B "$root/build/sanitized" -DCMAKE_BUILD_TYPE=Debug -DVELORIN_SANITIZE=ON
     cmake --build "$root/build/sanitized" -j "$jobs"
     ctest --test-dir "$root/build/sanitized" --no-tests=error --output-on-failure -j "$jobs"
+    # The fuzz targets build with clang in a tree of their own; each runs a
+    # short, fixed number of inputs over its seeds.
+    cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DVELORIN_FUZZ=ON -DVELORIN_TESTS=OFF
+    cmake --build "$root/build/fuzz" -j "$jobs" --target fuzz_targets
+    ctest --test-dir "$root/build/fuzz" --no-tests=error --output-on-failure -j "$jobs"
     ;;
   *)
     echo "usage: $0 [play|test]" >&2

@@ -11,7 +11,10 @@
 
 namespace {
 
-std::unique_ptr<kaAnimationTable> gAnimationTable;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaAnimationTable* gAnimationTable = nullptr;
 
 bool ToInt(const std::wstring& token, int& out) { return ParseWholeInt(token, out); }
 bool ToFloat(const std::wstring& token, float& out) { return ParseWholeFloat(token, out, true); }
@@ -45,7 +48,7 @@ const wchar_t* CheckAnimation(const kaAnimationInfo& info) {
 
 bool kaAnimationTable::Load() {
   return ForEachXmlEntry(
-      L"AnimationInfo", L"Media\\animationInfo.xml",
+      L"AnimationInfo", kFileName,
       [this](const wchar_t* name, const wchar_t* text) { OnElement(name, text); });
 }
 
@@ -166,8 +169,11 @@ bool kaAnimationTable::GetFrameLinkOffset(int id, int frame, float& dx, float& d
 }
 
 kaAnimationTable* GetAnimationTable() {
-  if (!gAnimationTable) gAnimationTable = std::make_unique<kaAnimationTable>();
-  return gAnimationTable.get();
+  if (!gAnimationTable) gAnimationTable = new kaAnimationTable();
+  return gAnimationTable;
 }
 
-void DeleteAnimationTable() { gAnimationTable.reset(); }
+void DeleteAnimationTable() {
+  delete gAnimationTable;
+  gAnimationTable = nullptr;
+}

@@ -31,8 +31,10 @@ struct kaAnimationInfo {
 
 class kaAnimationTable {
  public:
-  // Reads "Media\animationInfo.xml" through the resource loader. False when
-  // the file is missing or does not parse; refused records do not make it false.
+  static constexpr const wchar_t* kFileName = L"Media\\animationInfo.xml";
+
+  // Reads that file through the resource loader. False when the file is
+  // missing or does not parse; refused records do not make it false.
   bool Load();
   // One entry of the file: "animation" and "frameLink" are read, other names
   // ignored.

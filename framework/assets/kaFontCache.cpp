@@ -1,7 +1,10 @@
 #include "assets/kaFontCache.h"
 
 namespace {
-std::unique_ptr<kaFontCache> gFontCache;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaFontCache* gFontCache = nullptr;
 
 // The fonts every screen uses, made at start-up so no screen waits for them.
 constexpr const wchar_t* kPreloadedFonts[] = {
@@ -31,8 +34,11 @@ void kaFontCache::Preload() {
 }
 
 kaFontCache* GetFontCache() {
-  if (!gFontCache) gFontCache = std::make_unique<kaFontCache>();
-  return gFontCache.get();
+  if (!gFontCache) gFontCache = new kaFontCache();
+  return gFontCache;
 }
 
-void DeleteFontCache() { gFontCache.reset(); }
+void DeleteFontCache() {
+  delete gFontCache;
+  gFontCache = nullptr;
+}

@@ -1,7 +1,10 @@
 #include "assets/kaTextureManager.h"
 
 namespace {
-std::unique_ptr<kaTextureManager> gTextureManager;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaTextureManager* gTextureManager = nullptr;
 }  // namespace
 
 kaTextureEntry* kaTextureManager::GetTexture(const std::wstring& fileName) {
@@ -13,8 +16,11 @@ kaTextureEntry* kaTextureManager::GetTexture(const std::wstring& fileName) {
 }
 
 kaTextureManager* GetTextureManager() {
-  if (!gTextureManager) gTextureManager = std::make_unique<kaTextureManager>();
-  return gTextureManager.get();
+  if (!gTextureManager) gTextureManager = new kaTextureManager();
+  return gTextureManager;
 }
 
-void DeleteTextureManager() { gTextureManager.reset(); }
+void DeleteTextureManager() {
+  delete gTextureManager;
+  gTextureManager = nullptr;
+}

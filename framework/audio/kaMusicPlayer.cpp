@@ -5,7 +5,10 @@
 #include "audio/kaSound.h"
 
 namespace {
-std::unique_ptr<kaMusicPlayer> gMusicPlayer;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaMusicPlayer* gMusicPlayer = nullptr;
 }  // namespace
 
 kaMusicPlayer::kaMusicPlayer() = default;
@@ -61,8 +64,11 @@ void kaMusicPlayer::StopFading() {
 }
 
 kaMusicPlayer* GetMusicPlayer() {
-  if (!gMusicPlayer) gMusicPlayer = std::make_unique<kaMusicPlayer>();
-  return gMusicPlayer.get();
+  if (!gMusicPlayer) gMusicPlayer = new kaMusicPlayer();
+  return gMusicPlayer;
 }
 
-void DeleteMusicPlayer() { gMusicPlayer.reset(); }
+void DeleteMusicPlayer() {
+  delete gMusicPlayer;
+  gMusicPlayer = nullptr;
+}

@@ -24,7 +24,10 @@ float ClampGain(float v) {
   return v > 1.0f ? 1.0f : v;
 }
 
-std::unique_ptr<kaSound> gSound;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaSound* gSound = nullptr;
 bool gSoundDeleted = false;
 
 }  // namespace
@@ -362,22 +365,28 @@ bool kaSound::Test_GetStreamState(unsigned int source, kaSoundStreamState& state
 kaSound* GetSound() {
   if (!gSound) {
     if (gSoundDeleted) {
-      gSound = std::make_unique<kaSoundDummy>();
+      gSound = new kaSoundDummy();
     } else {
-      gSound = std::make_unique<kaSound>();
+      gSound = new kaSound();
     }
   }
-  return gSound.get();
+  return gSound;
 }
 
 void InstallDummySound() {
   if (gSound) gSound->StopStreamingThread();
-  gSound.reset();
-  gSound = std::make_unique<kaSoundDummy>();
+  delete gSound;
+  gSound = new kaSoundDummy();
 }
 
 void DeleteSound() {
   if (gSound) gSound->StopStreamingThread();
-  gSound.reset();
+  delete gSound;
+  gSound = nullptr;
   gSoundDeleted = true;
+}
+
+void ResetSoundForTest() {
+  DeleteSound();
+  gSoundDeleted = false;
 }

@@ -135,3 +135,6 @@ kaSound* GetSound();
 void InstallDummySound();
 // Shutdown: stops the streaming thread, then deletes the service.
 void DeleteSound();
+// Tests only: deletes the service and lets the next GetSound make a real
+// one again, as in a new process.
+void ResetSoundForTest();

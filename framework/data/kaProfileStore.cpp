@@ -13,7 +13,10 @@
 
 namespace {
 
-std::unique_ptr<kaProfileStore> gProfileStore;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaProfileStore* gProfileStore = nullptr;
 bool gProfileStoreDeleted = false;
 
 // The path goes in as an argument, never as part of the pattern.
@@ -158,8 +161,20 @@ bool kaProfileStore::AppendProfileElement(const wchar_t* name) {
   return profile && profile->SetChildText(L"Name", name);
 }
 
+bool kaProfileStore::IsValidProfileName(const wchar_t* name) {
+  if (!name) return false;
+  bool visible = false;
+  for (const wchar_t* p = name; *p; ++p) {
+    const uint32_t c = static_cast<uint32_t>(*p);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+    if (c != L' ') visible = true;
+  }
+  return visible;
+}
+
 bool kaProfileStore::CreateProfile(const wchar_t* name) {
-  if (!mHandle || !name || !*name) return false;
+  if (!mHandle || !IsValidProfileName(name)) return false;
   if (HasProfile(name)) return true;
   if (!AppendProfileElement(name)) return false;
   if (!mHandle->AppendChildText(L"Name", L"ProfileNames", name)) return false;
@@ -197,7 +212,7 @@ bool kaProfileStore::DeleteProfile(const wchar_t* name) {
 }
 
 bool kaProfileStore::RenameProfile(const wchar_t* oldName, const wchar_t* newName) {
-  if (!mHandle || !oldName || !newName || !*newName) return false;
+  if (!mHandle || !oldName || !IsValidProfileName(newName)) return false;
   std::unique_ptr<kaXmlHandle> profile = FindProfile(oldName);
   if (!profile) return false;
   if (std::wcscmp(oldName, newName) == 0) return true;
@@ -315,22 +330,29 @@ bool kaProfileStore::SetFullscreen(bool fullscreen) {
 
 kaProfileStore* GetProfileStore() {
   if (!gProfileStore) {
-    gProfileStore = std::make_unique<kaProfileStore>();
+    gProfileStore = new kaProfileStore();
     if (gProfileStoreDeleted) {
       gProfileStore->DisableSaving();
     } else {
       gProfileStore->Load();
     }
   }
-  return gProfileStore.get();
+  return gProfileStore;
 }
 
 void DeleteProfileStore() {
-  gProfileStore.reset();
+  delete gProfileStore;
+  gProfileStore = nullptr;
   gProfileStoreDeleted = true;
 }
 
+void DropProfileStore() {
+  if (gProfileStore) gProfileStore->DisableSaving();
+  DeleteProfileStore();
+}
+
 void SetProfileStoreForTest(std::unique_ptr<kaProfileStore> store) {
-  gProfileStore = std::move(store);
+  delete gProfileStore;
+  gProfileStore = store.release();
   gProfileStoreDeleted = false;
 }

@@ -56,9 +56,14 @@ class kaProfileStore {
   bool HasProfile(const wchar_t* name);
   // A sub-handle on the first Profile element of that name, or null.
   std::unique_ptr<kaXmlHandle> FindProfile(const wchar_t* name);
+  // A name the file keeps exactly: not empty once spaces are trimmed, and
+  // no control characters (line breaks and tabs included) or code points
+  // that are no characters (surrogates). Others would come back changed
+  // after a save, losing the player.
+  static bool IsValidProfileName(const wchar_t* name);
   // True at once when it exists. Otherwise appends it (making ProfileData,
   // with its Empty element, and ProfileNames when missing); the first
-  // profile created becomes the default.
+  // profile created becomes the default. False for a name that is not valid.
   bool CreateProfile(const wchar_t* name);
   // False when it does not exist. Removes its data and its name; deleting the
   // default profile leaves none.
@@ -66,8 +71,8 @@ class kaProfileStore {
   // Renames an existing profile; its name moves to the end of the list and a
   // default profile stays the default. When newName is another profile's,
   // that profile is replaced: its data goes and the name is listed once.
-  // Changes nothing and answers false when oldName does not exist; renaming
-  // to the same name changes nothing (true).
+  // Changes nothing and answers false when oldName does not exist or newName
+  // is not valid; renaming to the same name changes nothing (true).
   bool RenameProfile(const wchar_t* oldName, const wchar_t* newName);
   // The names of ProfileNames, in file order.
   std::vector<std::wstring> GetProfileNames();
@@ -119,6 +124,10 @@ class kaProfileStore {
 kaProfileStore* GetProfileStore();
 // Part of the shutdown sequence: saves (unless disabled) and frees the store.
 void DeleteProfileStore();
+// For a second copy of the program: frees the store, if there is one,
+// without saving; GetProfileStore then answers an empty store that never
+// loads or saves, so nothing of the user's file is read or written.
+void DropProfileStore();
 // Tests only: installs a store (null: back to "not created yet", so the next
 // GetProfileStore loads the file again).
 void SetProfileStoreForTest(std::unique_ptr<kaProfileStore> store);

@@ -42,8 +42,10 @@ kaStringTable::kaStringTable() = default;
 
 kaStringTable::~kaStringTable() = default;
 
+std::wstring kaStringTable::DefaultFileName() { return LanguageFileName(kLanguageCode); }
+
 bool kaStringTable::LoadDefault() {
-  std::unique_ptr<kaStringFile> file = kaStringFile::Load(LanguageFileName(kLanguageCode).c_str());
+  std::unique_ptr<kaStringFile> file = kaStringFile::Load(DefaultFileName().c_str());
   if (!file) return false;
   mDefault = std::move(file);
   return true;

@@ -45,6 +45,8 @@ class kaStringTable {
   // Loads the English file as the default table; false (keeping the table as
   // it was) when it is missing or does not parse.
   bool LoadDefault();
+  // That file's resource name.
+  static std::wstring DefaultFileName();
   // Selects the language (English: the only one there is) and loads its file
   // as the selected table, unless the default table is loaded: that one is
   // the same file and answers for it. True at once when it is already

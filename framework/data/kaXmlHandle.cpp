@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -89,6 +90,22 @@ XMLElement* FindOrAppend(XMLNode* start, const std::string& name) {
   return AppendNew(start, name);
 }
 
+// Texts the library reads but cannot write back: text beside the root
+// element (kept up to a stray end tag, written so that it no longer parses),
+// and an empty text (a "&#0;" ends a text there), which hides the node after
+// it from the element's text until a save drops it. Neither is content.
+void DropTextsThatDoNotLast(XMLNode* parent, bool top) {
+  for (XMLNode* node = parent->FirstChild(); node;) {
+    XMLNode* next = node->NextSibling();
+    if (const XMLText* text = node->ToText()) {
+      if (top || !text->Value() || !*text->Value()) parent->DeleteChild(node);
+    } else if (node->ToElement()) {
+      DropTextsThatDoNotLast(node, false);
+    }
+    node = next;
+  }
+}
+
 std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
   if (!buffer) return nullptr;
   // The library does no encoding detection of its own here: skip a UTF-8
@@ -101,7 +118,64 @@ std::unique_ptr<XMLDocument> ParseDocument(const char* buffer, size_t size) {
   }
   auto document = std::make_unique<XMLDocument>();
   if (document->Parse(buffer, size) != tinyxml2::XML_SUCCESS) return nullptr;
+  DropTextsThatDoNotLast(document.get(), true);
+  // Without an element there is nothing to read, and nothing that would
+  // parse again once written.
+  if (!document->FirstChildElement()) return nullptr;
   return document;
+}
+
+// The library's own indented form, with the two things it would write so
+// that they read back otherwise (both can only come from character
+// references in a file, or from a setter):
+// - a text of white space alone, which the parser drops: written as
+//   references, one a character;
+// - a carriage return, which the parser reads as a line feed: written as
+//   "&#13;" (see PrintDocument).
+class kaXmlPrinter : public tinyxml2::XMLPrinter {
+ public:
+  bool Visit(const XMLText& text) override {
+    const char* value = text.Value();
+    if (text.CData() || !value || !*value || !IsWhiteSpaceOnly(value)) {
+      return XMLPrinter::Visit(text);
+    }
+    PushText("", false);  // the printer's own book-keeping of a text, writing nothing
+    for (const char* p = value; *p; ++p) {
+      char reference[8];
+      std::snprintf(reference, sizeof reference, "&#%d;", static_cast<unsigned char>(*p));
+      Write(reference);
+    }
+    return true;
+  }
+
+ private:
+  // The parser's white space: the C locale's.
+  static bool IsWhiteSpaceOnly(const char* text) {
+    for (const char* p = text; *p; ++p) {
+      if (!std::strchr(" \t\n\v\f\r", *p)) return false;
+    }
+    return true;
+  }
+};
+
+// The document as kaXmlPrinter prints it, every carriage return left in a
+// text or an attribute written as "&#13;".
+std::string PrintDocument(const XMLDocument& document) {
+  kaXmlPrinter printer;
+  document.Print(&printer);
+  std::string text;
+  if (printer.CStrSize() < 1) return text;
+  const char* printed = printer.CStr();
+  const size_t size = static_cast<size_t>(printer.CStrSize() - 1);
+  text.reserve(size);
+  for (size_t i = 0; i < size; ++i) {
+    if (printed[i] == '\r') {
+      text += "&#13;";
+    } else {
+      text += printed[i];
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -264,6 +338,11 @@ bool kaXmlHandle::ForEachChild(const wchar_t* filter, const ChildCallback& callb
   return true;
 }
 
+std::string kaXmlHandle::Print() const {
+  XMLDocument* document = mImpl->Document();
+  return document ? PrintDocument(*document) : std::string();
+}
+
 bool kaXmlHandle::Save(const wchar_t* path) const {
   XMLDocument* document = mImpl->Document();
   HGE* engine = GetEngine();
@@ -274,13 +353,12 @@ bool kaXmlHandle::Save(const wchar_t* path) const {
   }
   std::string absolute = WideToUtf8(engine->Resource_MakePath(name.c_str()));
   if (absolute.empty()) return false;
-  tinyxml2::XMLPrinter printer;
-  document->Print(&printer);
-  if (printer.CStrSize() < 1) return false;
+  const std::string text = PrintDocument(*document);
+  // Never replace a readable file with one that would not read again.
+  if (text.empty() || !ParseDocument(text.data(), text.size())) return false;
   // Readable by the user alone and synced to the disk: saved documents hold
   // the players' progress.
-  return ReplaceFile(absolute, printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1), 0600,
-                     true);
+  return ReplaceFile(absolute, text.data(), text.size(), 0600, true);
 }
 
 namespace {

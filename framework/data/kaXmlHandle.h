@@ -27,9 +27,10 @@ class kaXmlHandle {
   kaXmlHandle& operator=(const kaXmlHandle&) = delete;
 
   // Parses a file buffer; null when it does not parse. The buffer is copied,
-  // so the caller may free it at once. A UTF-8 byte-order mark is skipped.
-  // The first form reads up to the zero byte that Resource_Load puts after
-  // the contents; the second reads exactly size bytes.
+  // so the caller may free it at once. A UTF-8 byte-order mark is skipped,
+  // and text outside every element is dropped; a buffer without an element
+  // does not parse. The first form reads up to the zero byte that
+  // Resource_Load puts after the contents; the second reads exactly size bytes.
   static std::unique_ptr<kaXmlHandle> Parse(const char* buffer);
   static std::unique_ptr<kaXmlHandle> Parse(const char* buffer, size_t size);
   // Resource_Load + Parse + Resource_Free: null when the file is missing or
@@ -88,10 +89,14 @@ class kaXmlHandle {
   // The same over the children of the cursor element; false without a cursor.
   bool ForEachChild(const wchar_t* filter, const ChildCallback& callback);
 
+  // The whole document as Save writes it (UTF-8, indented); it parses again
+  // to the same document. Empty without a document.
+  std::string Print() const;
   // Writes the whole document, indented, to path (made absolute with
   // Resource_MakePath; "\" reads as "/"). It goes through a temporary file
   // in the same folder that is renamed over the old file, so an interrupted
-  // save leaves the old file whole. False when any step fails.
+  // save leaves the old file whole. False when any step fails; nothing is
+  // written then.
   bool Save(const wchar_t* path) const;
 
  private:

@@ -5,7 +5,10 @@
 
 namespace {
 
-std::unique_ptr<kaDeadKeyTable> gDeadKeyTable;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaDeadKeyTable* gDeadKeyTable = nullptr;
 
 struct Row {
   int letter;
@@ -40,8 +43,11 @@ int kaDeadKeyTable::Compose(int accent, int letter) const {
 }
 
 kaDeadKeyTable* GetDeadKeyTable() {
-  if (!gDeadKeyTable) gDeadKeyTable = std::make_unique<kaDeadKeyTable>();
-  return gDeadKeyTable.get();
+  if (!gDeadKeyTable) gDeadKeyTable = new kaDeadKeyTable();
+  return gDeadKeyTable;
 }
 
-void DeleteDeadKeyTable() { gDeadKeyTable.reset(); }
+void DeleteDeadKeyTable() {
+  delete gDeadKeyTable;
+  gDeadKeyTable = nullptr;
+}

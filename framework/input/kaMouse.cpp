@@ -8,7 +8,10 @@
 
 namespace {
 
-std::unique_ptr<kaMouse> gMouse;
+// A plain pointer, never a static object: the service is deleted by the
+// shutdown sequence alone, not by a destructor at exit whose order against
+// the other services' would be the linker's.
+kaMouse* gMouse = nullptr;
 
 constexpr float kCursorFps = 15.0f;
 constexpr int kCursorFrames = 3;
@@ -122,8 +125,11 @@ void kaMouse::PlacePivot(const float hot[2]) {
 }
 
 kaMouse* GetMouse() {
-  if (!gMouse) gMouse = std::make_unique<kaMouse>();
-  return gMouse.get();
+  if (!gMouse) gMouse = new kaMouse();
+  return gMouse;
 }
 
-void DeleteMouse() { gMouse.reset(); }
+void DeleteMouse() {
+  delete gMouse;
+  gMouse = nullptr;
+}

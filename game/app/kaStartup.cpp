@@ -1,5 +1,6 @@
 #include "app/kaStartup.h"
 
+#include <cstdio>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Desktop.h"
 #include "InstanceLock.h"
+#include "UserFolders.h"
 #include "app/kaScreenStateMachine.h"
 #include "actionpoints/kaActionPointCatalogue.h"
 #include "assets/kaAnimationTable.h"
@@ -59,6 +61,57 @@ void SetState(HGE* hge, int state, T value) {
     hge->System_SetStateString(state, value);
   }
 }
+
+// Folder levels below the game's own folders that hold saved files (the
+// mask caches mirror the pack's folders).
+constexpr int kSavedFileDepth = 8;
+
+// The single-instance lock, taken before anything reads the user's folders.
+// False in a second copy: the first one owns those folders, so this one
+// must read and write nothing there. Once the lock is held, temporaries of
+// saves that earlier processes left when they were killed are removed.
+bool TakeInstanceLock() {
+  if (gInstanceMutex) return !gSecondCopy;
+  gInstanceMutex = std::make_unique<InstanceLock>();
+  const InstanceLock::Result lock = gInstanceMutex->Acquire(kInstanceMutexName);
+  if (lock == InstanceLock::Result::AlreadyRunning) {
+    gSecondCopy = true;
+    DropProfileStore();
+    return false;
+  }
+  if (lock == InstanceLock::Result::Failed) {
+    // No lock folder is no reason to refuse to play.
+    GetEngine()->System_Log(L"Single-instance lock could not be taken; going on.");
+  }
+  for (const std::string& base : {UserDataFolder(), UserCacheFolder()}) {
+    if (!base.empty()) RemoveStaleTemporaries(base + "/" + kGameFolderName, kSavedFileDepth);
+  }
+  return true;
+}
+
+// The one line a failed start leaves for the user: what could not be had,
+// and where it was looked for.
+void LogStartFailure(const wchar_t* what, const std::wstring& resource) {
+  HGE* hge = GetEngine();
+  if (!hge) return;
+  uint32_t size = 0;
+  void* data = hge->Resource_Load(resource.c_str(), &size);
+  const bool found = data != nullptr;
+  hge->Resource_Free(data);
+  const std::wstring pack = hge->Resource_MakePath(kPackFileName);
+  const std::wstring folder = hge->Resource_MakePath(L"Media");
+  if (found) {
+    hge->System_Log(
+        L"Velorin cannot start: %ls %ls is damaged (read from the resource pack %ls "
+        L"or the folder %ls).",
+        what, resource.c_str(), pack.c_str(), folder.c_str());
+  } else {
+    hge->System_Log(
+        L"Velorin cannot start: %ls %ls is neither in the resource pack %ls nor in "
+        L"the folder %ls.",
+        what, resource.c_str(), pack.c_str(), folder.c_str());
+  }
+}
 }  // namespace
 
 void SetStartupTraceForTest(void (*trace)(const std::string& step)) { gStepTrace = trace; }
@@ -108,33 +161,35 @@ void ConfigureEngine(int screenWidth, bool fullscreen) {
 
 int VelorinMain() {
   HGE* hge = GetEngine();
-  if (hge) {
-    int deskW = 0, deskH = 0;
-    Desktop_GetSize(&deskW, &deskH);
-    int width = ChooseScreenWidth(deskW, deskH, HasWideDisplayMode());
-    bool fullscreen = ReadFullscreenSetting(GetProfileStore()->GetCommonValue(L"Fullscreen"));
-    ConfigureEngine(width, fullscreen);
-    if (hge->System_Initiate() && InitGame()) hge->System_Start();
+  if (!hge) {
+    std::fputs("Velorin cannot start: the engine could not be created.\n", stderr);
+    ShutdownGame();
+    return 1;
   }
+  // Before the profiles are read: a second copy ends silently.
+  if (!TakeInstanceLock()) {
+    ShutdownGame();
+    return 0;
+  }
+  int deskW = 0, deskH = 0;
+  Desktop_GetSize(&deskW, &deskH);
+  int width = ChooseScreenWidth(deskW, deskH, HasWideDisplayMode());
+  bool fullscreen = ReadFullscreenSetting(GetProfileStore()->GetCommonValue(L"Fullscreen"));
+  ConfigureEngine(width, fullscreen);
+  // A window that does not open is logged by the engine with its cause.
+  const bool started = hge->System_Initiate() && InitGame();
+  if (started) hge->System_Start();
+  // A failed start is a failure; a second copy that stepped aside is not.
+  const bool failed = !started && !gSecondCopy;
   ShutdownGame();
-  return 0;
+  return failed ? 1 : 0;
 }
 
 bool InitGame() {
-  // 1. Single instance: a second copy ends silently while the first runs on.
+  // 1. Single instance (the program entry has taken the lock already): a
+  // second copy ends silently while the first runs on.
   Step("instance lock");
-  gInstanceMutex = std::make_unique<InstanceLock>();
-  InstanceLock::Result lock = gInstanceMutex->Acquire(kInstanceMutexName);
-  if (lock == InstanceLock::Result::AlreadyRunning) {
-    // The first copy owns the profiles file: this one must not write it.
-    gSecondCopy = true;
-    GetProfileStore()->DisableSaving();
-    return false;
-  }
-  if (lock == InstanceLock::Result::Failed) {
-    // No lock folder is no reason to refuse to play.
-    GetEngine()->System_Log(L"Single-instance lock could not be taken; going on.");
-  }
+  if (!TakeInstanceLock()) return false;
   // 2. Texture manager.
   Step("texture manager");
   GetTextureManager();
@@ -156,13 +211,22 @@ bool InitGame() {
                         9, 32);
   // 8. Language strings; the selected language may fall back to the default.
   Step("language");
-  if (!GetStringTable()->LoadDefault()) return false;
+  if (!GetStringTable()->LoadDefault()) {
+    LogStartFailure(L"the language strings", kaStringTable::DefaultFileName());
+    return false;
+  }
   GetStringTable()->SetLanguage();
   // 9. Animation table, then the action-point catalogue.
   Step("animation table");
-  if (!GetAnimationTable()->Load()) return false;
+  if (!GetAnimationTable()->Load()) {
+    LogStartFailure(L"the animation table", kaAnimationTable::kFileName);
+    return false;
+  }
   Step("catalogue");
-  if (!GetActionPointCatalogue()->Load()) return false;
+  if (!GetActionPointCatalogue()->Load()) {
+    LogStartFailure(L"the object file", kaActionPointCatalogue::kObjectFileName);
+    return false;
+  }
   // 10. The veil drawn while the window has no focus: black at 70 %.
   Step("focus overlay");
   gFocusOverlay = new kaObject(0.0f, 0.0f, GetScreenWidth(), GetScreenHeight());
@@ -232,6 +296,7 @@ void ShutdownGame() {
   ReleaseEngine();
   Step("instance lock");
   gInstanceMutex.reset();
+  gSecondCopy = false;
 }
 
 bool OnFocusLost() {

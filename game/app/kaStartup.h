@@ -18,8 +18,10 @@ extern int gMainMenuChoice;
 // The full-screen veil drawn while the window has no focus.
 extern kaObject* gFocusOverlay;
 
-// The program entry: sizes and configures the window, initialises the game,
-// runs the engine loop, then shuts everything down. Always 0.
+// The program entry: takes the single-instance lock, sizes and configures
+// the window, initialises the game, runs the engine loop, then shuts
+// everything down. 0, also for a second copy that ends at once; 1 when the
+// start failed (the log's last lines say what and where).
 int VelorinMain();
 
 // The screen width for a desktop of w x h: 960 when it is wider than 1.4
@@ -32,7 +34,8 @@ bool ReadFullscreenSetting(const wchar_t* value);
 
 // Sets the engine states in their fixed order (window width, full screen or not).
 void ConfigureEngine(int screenWidth, bool fullscreen);
-// False ends the program (after ShutdownGame).
+// False ends the program (after ShutdownGame); a failing step logs one line
+// naming what failed and where it was looked for.
 bool InitGame();
 void ApplyVolumes();
 // The volume rule for the saved texts (null: missing): a sounds volume that

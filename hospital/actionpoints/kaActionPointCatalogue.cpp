@@ -101,9 +101,11 @@ std::unique_ptr<kaObjectAnimation> MakePicture(const std::wstring& path, float f
   return picture;
 }
 
+// The holder is never destroyed: the catalogue goes in the shutdown sequence
+// only, not at exit after the textures its prototypes hold.
 std::unique_ptr<kaActionPointCatalogue>& CatalogueSlot() {
-  static std::unique_ptr<kaActionPointCatalogue> catalogue;
-  return catalogue;
+  static auto* catalogue = new std::unique_ptr<kaActionPointCatalogue>();
+  return *catalogue;
 }
 
 }  // namespace
@@ -132,8 +134,9 @@ void kaActionPointCatalogue::MakeFreshPrototypes() {
 }
 
 bool kaActionPointCatalogue::LoadObjectInfo() {
-  return ForEachXmlEntry(L"ObjectInfo", L"Media\\objectInfo.xml",
-                         [this](const wchar_t* name, const wchar_t* text) { ApplyElement(name, text); });
+  return ForEachXmlEntry(
+      L"ObjectInfo", kObjectFileName,
+      [this](const wchar_t* name, const wchar_t* text) { ApplyElement(name, text); });
 }
 
 bool kaActionPointCatalogue::LoadObjectInfoFromBuffer(const char* buffer) {

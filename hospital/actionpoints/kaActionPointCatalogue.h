@@ -24,6 +24,7 @@ class kaActionPointCatalogue {
   bool Load();
   // The same from a file buffer (zero-terminated), for tests and tools.
   bool LoadFromBuffer(const char* buffer);
+  static constexpr const wchar_t* kObjectFileName = L"Media\\objectInfo.xml";
   // Reads "Media\objectInfo.xml" through the resource loader and applies its
   // elements in file order. False when it is missing, does not parse or has
   // no ObjectInfo root. Lines that do not make sense are skipped one by one.

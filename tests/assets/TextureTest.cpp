@@ -1,6 +1,7 @@
 // Shared textures and their alpha masks: the .bit layout, reference counts,
 // and where the mask cache is looked for and written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -208,6 +209,17 @@ TEST_F(TextureEntries, CacheOfTheWrongSizeIsRebuilt) {
   }
   EXPECT_EQ(ReadTestFile(CachePath("short.bit")), right);
   EXPECT_EQ(ReadTestFile(CachePath("long.bit")), right);
+}
+
+TEST_F(TextureEntries, AFifoInPlaceOfTheCacheIsReplacedWithoutWaiting) {
+  const std::vector<uint32_t> argb = Pattern(9, 2, 1);
+  WriteTexture("fifo.dds", 9, 2, argb);
+  fs::create_directories(cache_ + "/media/textures/test");
+  ASSERT_EQ(mkfifo(CachePath("fifo.bit").c_str(), 0600), 0);
+  kaTextureEntry* entry = GetTextureManager()->GetTexture(L"Media\\Textures\\Test\\fifo.dds");
+  ASSERT_NE(entry->Acquire(), 0u);
+  ExpectMask(entry, argb, 9, 2);
+  EXPECT_TRUE(fs::is_regular_file(CachePath("fifo.bit")));
 }
 
 TEST_F(TextureEntries, MaskStaysInMemoryWhenTheCacheCannotBeWritten) {

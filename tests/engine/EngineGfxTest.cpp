@@ -171,6 +171,36 @@ TEST_F(EngineGfx, ClippedTexturedQuadKeepsItsTextureMapping) {
   hge_->Texture_Free(tex);
 }
 
+// A quad hundreds of screens large, with no clipping set, is cut to the
+// screen before SDL sees it; what shows keeps its texture mapping.
+TEST_F(EngineGfx, HugeQuadIsCutToTheScreenAndKeepsItsMapping) {
+  // Left half red, right half blue, with texels about 90 pixels large when
+  // drawn: renderers that round to whole texels still show both sides.
+  const int side = 2000;
+  HTEXTURE tex = hge_->Texture_Create(side, side);
+  uint32_t* pixels = hge_->Texture_Lock(tex, false);
+  for (int i = 0; i < side * side; ++i) pixels[i] = i % side < side / 2 ? 0xFFFF0000 : 0xFF0000FF;
+  hge_->Texture_Unlock(tex);
+  // 176,000 pixels wide, centred on x = 400: the colours meet there.
+  Frame([&] {
+    hgeQuad q = MakeQuad(-87600, -66000, 88400, 66600, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(Pixel(280, 300), 0xFF0000u);
+  EXPECT_EQ(Pixel(520, 300), 0x0000FFu);
+  EXPECT_EQ(Pixel(799, 599), 0x0000FFu);
+  // The same through the view transform: a particle quad scaled 220 times.
+  Frame([&] {
+    hge_->Gfx_SetTransform(400, 300, 0, 0, 0, 220, 220);
+    hgeQuad q = MakeQuad(0, 0, 800, 600, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_EQ(Pixel(10, 10), 0xFF0000u);
+  EXPECT_EQ(Pixel(790, 590), 0x0000FFu);
+  hge_->Texture_Free(tex);
+}
+
 TEST_F(EngineGfx, TextureFilterCanChangeWithinAFrame) {
   HTEXTURE tex = hge_->Texture_Create(2, 1);
   uint32_t* pixels = hge_->Texture_Lock(tex, false);

@@ -438,6 +438,14 @@ TEST(EngineLife, LogFormatsWideAndNarrowArguments) {
   EXPECT_LE(log.size(), 2000u);
   EXPECT_GE(log.size(), 1000u);
   EXPECT_EQ(log.back(), L"Animation 2499 is not defined.");
+
+  // Kept off, lines go to stderr alone.
+  hge->Test_KeepLog(false);
+  hge->System_Log(L"not kept");
+  EXPECT_TRUE(log.empty());
+  hge->Test_KeepLog(true);
+  hge->System_Log(L"kept");
+  EXPECT_EQ(log, std::vector<std::wstring>{L"kept"});
   hge->Release();
 }
 

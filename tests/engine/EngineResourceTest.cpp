@@ -109,19 +109,40 @@ TEST_F(EngineResources, PackComesFirstThenTheFolder) {
 
 TEST_F(EngineResources, EncryptedPackNeedsItsPassword) {
   ASSERT_TRUE(MakeZip(base_ + "/locked.zip", {{"Media/Data/Both.txt", "locked both"}}, "k3y4pack"));
+  // Wrong password: the pack is refused, and the folder answers.
+  EXPECT_FALSE(hge_->Resource_AttachPack(L"locked.zip", L"k3y4pacl"));
+  EXPECT_EQ(Load(hge_, L"Media\\Data\\Both.txt"), "disk both");
   ASSERT_TRUE(hge_->Resource_AttachPack(L"locked.zip", L"k3y4pack"));
   EXPECT_EQ(Load(hge_, L"Media\\Data\\Both.txt"), "locked both");
-  // Wrong password: the pack reads nothing and the folder answers.
-  ASSERT_TRUE(hge_->Resource_AttachPack(L"locked.zip", L"wrong"));
-  EXPECT_EQ(Load(hge_, L"Media\\Data\\Both.txt"), "disk both");
 }
 
-TEST_F(EngineResources, FailedAttachIsLoggedWithoutThePassword) {
-  EXPECT_FALSE(hge_->Resource_AttachPack(L"missing.zip", L"topsecret"));
-  const auto& log = hge_->Test_GetLog();
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_NE(log[0].find(L"missing.zip"), std::wstring::npos);
-  EXPECT_EQ(log[0].find(L"topsecret"), std::wstring::npos);
+// A pack that cannot be used leaves one line with its path and the cause,
+// never the password.
+TEST_F(EngineResources, FailedAttachIsLoggedWithItsCauseWithoutThePassword) {
+  ASSERT_TRUE(MakeZip(base_ + "/good.zip", {{"Media/Data/Both.txt", "locked both"}}, "topsecret"));
+  const std::string good = ReadTestFile(base_ + "/good.zip");
+  ASSERT_TRUE(WriteTestFile(base_ + "/empty.zip", ""));
+  ASSERT_TRUE(WriteTestFile(base_ + "/cut.zip", good.substr(0, good.size() / 2)));
+  ASSERT_TRUE(MakeZip(base_ + "/other.zip", {{"Media/Data/Both.txt", "locked both"}}, "topsecreu"));
+  struct Case {
+    const wchar_t* pack;
+    const wchar_t* cause;
+  } cases[] = {
+      {L"missing.zip", L"there is no such file"},
+      {L"empty.zip", L"no zip archive"},
+      {L"cut.zip", L"no zip archive"},
+      {L"other.zip", L"password or contents are wrong"},
+  };
+  for (const Case& c : cases) {
+    const size_t before = hge_->Test_GetLog().size();
+    EXPECT_FALSE(hge_->Resource_AttachPack(c.pack, L"topsecret"));
+    const auto& log = hge_->Test_GetLog();
+    ASSERT_EQ(log.size(), before + 1);
+    EXPECT_NE(log.back().find(c.pack), std::wstring::npos) << log.back();
+    EXPECT_NE(log.back().find(c.cause), std::wstring::npos) << log.back();
+    EXPECT_EQ(log.back().find(L"topsecret"), std::wstring::npos) << log.back();
+    EXPECT_EQ(Load(hge_, L"Media\\Data\\Both.txt"), "disk both") << "no pack attached";
+  }
 }
 
 TEST_F(EngineResources, MakePath) {

@@ -75,7 +75,8 @@ TEST(kaXmlHandle, EnterChildOfMissingNameKeepsTheCursor) {
 }
 
 TEST(kaXmlHandle, ParseRejectsBrokenBuffersAndHonoursTheLength) {
-  for (const char* broken : {"", "   ", "not xml", "<a>", "<a></b>", "<a x=\"1></a>"}) {
+  for (const char* broken : {"", "   ", "not xml", "<a>", "<a></b>", "<a x=\"1></a>", "note</x>",
+                             "<!-- only a comment -->", "<?xml version=\"1.0\"?>"}) {
     EXPECT_EQ(kaXmlHandle::Parse(broken), nullptr) << broken;
   }
   EXPECT_EQ(kaXmlHandle::Parse(nullptr), nullptr);
@@ -86,6 +87,49 @@ TEST(kaXmlHandle, ParseRejectsBrokenBuffersAndHonoursTheLength) {
   std::unique_ptr<kaXmlHandle> bom = ParseText("\xEF\xBB\xBF<a>y</a>");
   ASSERT_TRUE(bom);
   EXPECT_EQ(Text(bom->GetChildText(L"a")), L"y");
+}
+
+// What Print (and so Save) writes parses again and prints the same, also for
+// documents the library reads but would write differently.
+TEST(kaXmlHandle, WhatIsPrintedParsesAgainToTheSameDocument) {
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"text and a stray end tag after the root", "<P><N>Ann</N></P>note</x>"},
+      {"text before the root", "lead<P><N>Ann</N></P>"},
+      {"carriage returns from references", "<P a=\"x&#13;y\"><N>a&#13;b&#13;&#10;c</N></P>"},
+      {"mixed content", "<P>x<b/>y<c>z</c></P>"},
+      {"comment, CDATA and declaration",
+       "<?xml version=\"1.0\"?><!-- c --><P><![CDATA[a<b]]><!--d--></P>"},
+      {"entities and spaces", "<P><N> a &lt;&amp;&gt; \"' </N><E>   </E></P>"},
+      {"white space alone, from references", "<P><N>&#32;&#32;</N><a/>&#10;&#9;<b/></P>"},
+      {"a text that a zero reference empties", "<P><N>&#0;cut<![CDATA[after]]></N></P>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<kaXmlHandle> first = ParseText(c.text);
+    ASSERT_TRUE(first);
+    const std::string printed = first->Print();
+    std::unique_ptr<kaXmlHandle> second = kaXmlHandle::Parse(printed.data(), printed.size());
+    ASSERT_TRUE(second) << printed;
+    EXPECT_EQ(second->Print(), printed);
+    ASSERT_TRUE(second->EnterChild(L"P"));
+    ASSERT_TRUE(first->EnterChild(L"P"));
+    EXPECT_EQ(Text(second->GetChildText(L"N")), Text(first->GetChildText(L"N")));
+    EXPECT_EQ(Text(second->GetAttribute(L"a")), Text(first->GetAttribute(L"a")));
+  }
+  // Text outside every element is no part of the document.
+  std::unique_ptr<kaXmlHandle> stray = ParseText("<P><N>Ann</N></P>note</x>");
+  EXPECT_EQ(stray->Print().find("note"), std::string::npos) << stray->Print();
+  // A line break is kept as it was set, carriage return and all.
+  std::unique_ptr<kaXmlHandle> breaks = ParseText("<P/>");
+  ASSERT_TRUE(breaks->EnterChild(L"P"));
+  ASSERT_TRUE(breaks->SetChildText(L"N", L"a\r\nb\rc"));
+  const std::string printed = breaks->Print();
+  std::unique_ptr<kaXmlHandle> back = kaXmlHandle::Parse(printed.data(), printed.size());
+  ASSERT_TRUE(back && back->EnterChild(L"P"));
+  EXPECT_EQ(Text(back->GetChildText(L"N")), L"a\r\nb\rc");
 }
 
 TEST(kaXmlHandle, DeepNestingFailsCleanly) {

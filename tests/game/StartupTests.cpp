@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -7,11 +10,18 @@
 
 #include "InstanceLock.h"
 #include "TestFolders.h"
+#include "UserFolders.h"
+#include "actionpoints/kaActionPointCatalogue.h"
 #include "app/kaScreenStateMachine.h"
 #include "app/kaStartup.h"
+#include "assets/kaAnimationTable.h"
+#include "assets/kaFontCache.h"
+#include "assets/kaTextureManager.h"
 #include "audio/kaSound.h"
+#include "data/kaGlobals.h"
 #include "data/kaProfileStore.h"
 #include "hgeSprite.h"
+#include "input/kaMouse.h"
 #include "kaEngine.h"
 #include "menus/kaMenuMain.h"
 #include "scene/kaObject.h"
@@ -193,22 +203,27 @@ TEST(Startup, WindowSwitchStoresTheFullscreenSetting) {
   });
 }
 
+// A second copy, also one that meets a damaged profiles file (the first
+// copy's to handle), reads and writes nothing in the data and cache folders.
 TEST(Startup, SecondCopyEndsWithoutWriting) {
   InChildProcess([] {
     InstanceLock first;
     ASSERT_EQ(first.Acquire("Lumras_Velorin_MUTEX"), InstanceLock::Result::Acquired);
+    const std::string profiles = UserDataFolder() + "/" + kGameFolderName + "/Media/profiles.xml";
+    ASSERT_TRUE(WriteTestFile(profiles, "<Profiles><ProfileNames><Name>Ann"));
+    ASSERT_TRUE(WriteTestFile(profiles + ".tmp." + std::to_string(EndedProcessId()) + ".0", "x"));
 
-    namespace fs = std::filesystem;
-    auto countFiles = [] {
-      int n = 0;
+    auto files = [] {
+      std::vector<std::string> found;
       for (const char* sub : {"/data", "/cache"}) {
-        for (auto& e : fs::recursive_directory_iterator(TestTempFolder() + sub)) {
-          n += e.is_regular_file();
+        for (auto& e : std::filesystem::recursive_directory_iterator(TestTempFolder() + sub)) {
+          if (e.is_regular_file()) found.push_back(e.path().string() + " " + ReadTestFile(e.path()));
         }
       }
-      return n;
+      std::sort(found.begin(), found.end());
+      return found;
     };
-    int before = countFiles();
+    const std::vector<std::string> before = files();
 
     HGE* hge = GetEngine();
     ConfigureEngine(800, false);
@@ -217,6 +232,54 @@ TEST(Startup, SecondCopyEndsWithoutWriting) {
     EXPECT_TRUE(IsSecondCopy());
     ShutdownGame();
 
-    EXPECT_EQ(countFiles(), before);
+    EXPECT_EQ(files(), before);
   });
+}
+
+// A save killed midway leaves its temporary file; the next start removes
+// those of processes that no longer run, beside the profiles and the caches.
+TEST(Startup, TemporariesOfKilledSavesAreRemovedAtStart) {
+  InChildProcess([] {
+    const std::string dead = std::to_string(EndedProcessId());
+    const std::string data = UserDataFolder() + "/" + kGameFolderName + "/Media/";
+    const std::string cache = UserCacheFolder() + "/" + kGameFolderName + "/media/textures/";
+    const std::string gone[] = {data + "profiles.xml.tmp." + dead + ".0",
+                                cache + "nurse.bit.tmp." + dead + ".3"};
+    const std::string kept = data + "profiles.xml.tmp." + std::to_string(getppid()) + ".0";
+    for (const std::string& path : gone) ASSERT_TRUE(WriteTestFile(path, std::string(2000, 'x')));
+    ASSERT_TRUE(WriteTestFile(kept, "a running process's"));
+
+    HGE* hge = GetEngine();
+    ConfigureEngine(800, false);
+    ASSERT_TRUE(hge->System_Initiate());
+    ASSERT_TRUE(InitGame());
+    for (const std::string& path : gone) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    ShutdownGame();
+    std::filesystem::remove(kept);
+  });
+}
+
+// A process that ends without the shutdown sequence (a crash handler, an
+// exit from a library) runs the static destructors in link order: no
+// service may be among them, since each holds objects of others (fonts and
+// prototypes hold texture entries). Under the sanitizers any touch of a
+// freed object fails the child.
+TEST(Startup, EndingWithoutTheShutdownSequenceDestroysNoService) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    HGE* hge = GetEngine();
+    ConfigureEngine(800, false);
+    if (!hge || !hge->System_Initiate()) _exit(3);
+    GetFontCache()->Preload();
+    GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7, 9,
+                          32);
+    if (!GetAnimationTable()->Load() || !GetActionPointCatalogue()->Load()) _exit(4);
+    GetProfileStore()->DisableSaving();
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }

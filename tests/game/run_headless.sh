@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the game without any display, which must refuse in one line; then
-# headless, then a second copy, which must end at once and write nothing;
-# then asks the first to quit (SIGTERM) and expects a clean exit (0: no
-# sanitizer report, no leak).
+# headless, then a second copy, which must end at once and write nothing,
+# also with a damaged profiles file in the data folder (the first copy's to
+# handle); then asks the first to quit (SIGTERM) and expects a clean exit (0:
+# no sanitizer report, no leak).
 set -u
 game=$1
 home=$(mktemp -d)
@@ -30,6 +31,9 @@ done
 sleep 0.5
 kill -0 $first 2>/dev/null || { echo "first copy ended early"; cat "$home/first.log"; exit 1; }
 
+profiles="$XDG_DATA_HOME/Lumra's Velorin/Media/profiles.xml"
+mkdir -p "$(dirname "$profiles")"
+printf '<Profiles><ProfileNames><Name>Ann' > "$profiles"
 before=$(find "$XDG_DATA_HOME" "$XDG_CACHE_HOME" -type f -printf '%p %s %T@\n' | sort)
 timeout 30 "$game" > "$home/second.log" 2>&1
 second=$?

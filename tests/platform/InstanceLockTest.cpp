@@ -12,9 +12,21 @@ namespace {
 const char* kName = "Lumras_Velorin_MUTEX";
 
 std::string RuntimeFolder() { return getenv("XDG_RUNTIME_DIR"); }
+
+// Fresh runtime and data folders for each test: what one test leaves at the
+// lock path (or in the variables) never meets another.
+class InstanceLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int round = 0;
+    const std::string base = "lock-" + std::to_string(++round);
+    setenv("XDG_RUNTIME_DIR", MakeTestFolder(base + "/run").c_str(), 1);
+    setenv("XDG_DATA_HOME", MakeTestFolder(base + "/data").c_str(), 1);
+  }
+};
 }  // namespace
 
-TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
+TEST_F(InstanceLockTest, SecondHolderIsRefusedUntilRelease) {
   InstanceLock first;
   InstanceLock second;
   ASSERT_EQ(first.Acquire(kName), InstanceLock::Result::Acquired);
@@ -38,7 +50,7 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
   EXPECT_EQ(first.Acquire("other"), InstanceLock::Result::Acquired);
 }
 
-TEST(InstanceLock, SymlinkAtTheLockPathIsNotFollowed) {
+TEST_F(InstanceLockTest, SymlinkAtTheLockPathIsNotFollowed) {
   std::string target = MakeTestFolder("elsewhere") + "/victim";
   std::string path = RuntimeFolder() + "/" + kName;
   ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
@@ -52,14 +64,21 @@ TEST(InstanceLock, SymlinkAtTheLockPathIsNotFollowed) {
   EXPECT_EQ(ReadTestFile(target), "keep");
 }
 
-TEST(InstanceLock, NamesThatLeaveTheFolderAreRefused) {
+TEST_F(InstanceLockTest, AFifoAtTheLockPathFailsWithoutBlocking) {
+  const std::string name = "fifo-lock";
+  ASSERT_EQ(mkfifo((RuntimeFolder() + "/" + name).c_str(), 0600), 0);
+  InstanceLock lock;
+  EXPECT_EQ(lock.Acquire(name), InstanceLock::Result::Failed);
+}
+
+TEST_F(InstanceLockTest, NamesThatLeaveTheFolderAreRefused) {
   InstanceLock lock;
   for (const char* name : {"", "a/b", "../escape", "..", "x..y", "/tmp/abs"}) {
     EXPECT_EQ(lock.Acquire(name), InstanceLock::Result::Failed) << name;
   }
 }
 
-TEST(InstanceLock, WithoutRuntimeFolderUsesTheDataFolder) {
+TEST_F(InstanceLockTest, WithoutRuntimeFolderUsesTheDataFolder) {
   std::string data = getenv("XDG_DATA_HOME");
   setenv("XDG_RUNTIME_DIR", "", 1);
   InstanceLock lock;

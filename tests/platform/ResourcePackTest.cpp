@@ -158,6 +158,69 @@ TEST(ResourcePack, OpenRefusesMissingAndNonZipFiles) {
   EXPECT_FALSE(pack.Read("text", out));
 }
 
+TEST(ResourcePack, OpenCheckedTellsWhatMakesAPackUnusable) {
+  const std::string folder = MakeTestFolder("checked");
+  ASSERT_TRUE(MakeZip(folder + "/good.zip", SampleEntries(), kPassword));
+  ASSERT_TRUE(MakeZip(folder + "/plain.zip", SampleEntries(), ""));
+  ASSERT_TRUE(MakeZip(folder + "/folders.zip", {}, "", {"Media/", "Media/Fonts/"}));
+  ASSERT_TRUE(MakeZip(folder + "/tiny.zip", {{"Media/one.txt", "1", true}}, kPassword));
+  const std::string good = ReadTestFile(folder + "/good.zip");
+  ASSERT_TRUE(WriteTestFile(folder + "/cut.zip", good.substr(0, good.size() - 30)));
+  ASSERT_TRUE(WriteTestFile(folder + "/empty.zip", ""));
+  using Problem = ResourcePack::Problem;
+  struct Case {
+    const char* file;
+    std::string password;
+    Problem expected;
+  } cases[] = {
+      {"good.zip", kPassword, Problem::None},
+      {"plain.zip", kPassword, Problem::None},
+      {"tiny.zip", kPassword, Problem::None},
+      {"none.zip", kPassword, Problem::Missing},
+      {"empty.zip", kPassword, Problem::NotAnArchive},
+      {"cut.zip", kPassword, Problem::NotAnArchive},
+      {"folders.zip", kPassword, Problem::Empty},
+      {"good.zip", "", Problem::Unreadable},
+      {"good.zip", "another-build-password", Problem::Unreadable},
+  };
+  for (const Case& c : cases) {
+    ResourcePack pack;
+    EXPECT_EQ(pack.OpenChecked(folder + "/" + c.file, c.password), c.expected)
+        << c.file << " with '" << c.password << "'";
+    EXPECT_EQ(pack.IsOpen(), c.expected == Problem::None) << c.file;
+  }
+  // Every wrong key of a sweep is found at once.
+  for (int i = 0; i < 100; ++i) {
+    ResourcePack pack;
+    EXPECT_EQ(pack.OpenChecked(folder + "/good.zip", "wrong" + std::to_string(i)),
+              Problem::Unreadable)
+        << i;
+  }
+}
+
+// An entry that claims an encryption libzip does not know (the "strong
+// encryption" flag) is refused before libzip opens it: its open of one
+// leaks, which the sanitized build would report.
+TEST(ResourcePack, EntryOfAnUnknownMethodIsRefused) {
+  const std::string path = MakeTestFolder("method") + "/odd.zip";
+  ASSERT_TRUE(
+      MakeZip(path, {{"Media/a.txt", "plain text entry", true}, {"Media/b.txt", "bee", true}}, ""));
+  std::string bytes = ReadTestFile(path);
+  // The flags of the first entry, in its local header and its directory record.
+  ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+  bytes[6] = 0x41;
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  bytes[central + 8] = 0x41;
+  ASSERT_TRUE(WriteTestFile(path, bytes));
+  ResourcePack pack;
+  ASSERT_TRUE(pack.Open(path, kPassword));
+  std::vector<uint8_t> out;
+  EXPECT_FALSE(pack.Read("Media/a.txt", out));
+  ASSERT_TRUE(pack.Read("Media/b.txt", out));
+  EXPECT_EQ(Bytes(out), "bee");
+}
+
 TEST(ResourcePack, ArchiveMadeByZipCommand) {
   std::string folder = MakeTestFolder("zipcmd");
   ASSERT_TRUE(WriteTestFile(folder + "/src/Media/Fonts/X.fnt", "font data"));
@@ -199,9 +262,9 @@ TEST(ResourcePack, NamesMatchWithBackslashesAndAnyCase) {
     ASSERT_TRUE(pack.Read(name, out)) << name;
     EXPECT_EQ(Bytes(out), data) << name;
   }
-  for (const char* name : {"media/fonts/y.fnt", "media/fonts/x.fnt.bak", "",
-                           "media/data/../fonts/x.fnt", "..\\media\\fonts\\x.fnt",
-                           "/media/fonts/x.fnt"}) {
+  for (const char* name :
+       {"media/fonts/y.fnt", "media/fonts/x.fnt.bak", "", "media/data/../fonts/x.fnt",
+        "..\\media\\fonts\\x.fnt", "/media/fonts/x.fnt"}) {
     EXPECT_FALSE(pack.Read(name, out)) << name;
   }
 }

@@ -2,6 +2,7 @@
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -96,4 +97,46 @@ TEST(UserFolders, ReplaceFileAndReadWholeFile) {
   EXPECT_FALSE(ReadWholeFile(base, out)) << "a folder";
   EXPECT_NE(errno, ENOENT);
   EXPECT_EQ(out, std::vector<uint8_t>{7});
+}
+
+TEST(UserFolders, ReadWholeFileReadsOnlyRegularFilesAndNeverBlocks) {
+  const std::string base = MakeTestFolder("special");
+  const std::string fifo = base + "/profiles.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<uint8_t> out = {7};
+  EXPECT_FALSE(ReadWholeFile(fifo, out)) << "a FIFO nobody writes to";
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_FALSE(ReadWholeFile("/dev/null", out)) << "a device";
+  EXPECT_EQ(out, std::vector<uint8_t>{7});
+}
+
+TEST(UserFolders, StaleTemporariesOfEndedProcessesAreRemoved) {
+  const std::string base = MakeTestFolder("stale");
+  const std::string dead = std::to_string(EndedProcessId());
+  const std::string alive = std::to_string(getppid());
+  const std::string mine = std::to_string(getpid());
+  const std::vector<std::string> gone = {"profiles.xml.tmp." + dead + ".0",
+                                         "sub/x.bit.tmp." + dead + ".17"};
+  const std::vector<std::string> kept = {"profiles.xml",
+                                         "profiles.xml.tmp." + alive + ".0",
+                                         "profiles.xml.tmp." + mine + ".2",
+                                         "notes.tmp.txt",
+                                         "a.tmp." + dead + ".x",
+                                         ".tmp." + dead + ".1",
+                                         "sub/deeper/y.bit.tmp." + dead + ".3"};
+  for (const auto& names : {gone, kept}) {
+    for (const std::string& name : names) ASSERT_TRUE(WriteTestFile(base + "/" + name, "x"));
+  }
+  const std::string link = base + "/sub/link.tmp." + dead + ".4";
+  ASSERT_EQ(symlink((base + "/profiles.xml").c_str(), link.c_str()), 0);
+
+  EXPECT_EQ(RemoveStaleTemporaries(base, 1), int(gone.size()));
+  for (const std::string& name : gone) {
+    EXPECT_FALSE(std::filesystem::exists(base + "/" + name)) << name;
+  }
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(std::filesystem::exists(base + "/" + name)) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link)) << "links are left alone";
+  EXPECT_EQ(RemoveStaleTemporaries(base + "/missing", 3), 0);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -21,6 +24,11 @@
 namespace {
 
 std::wstring Text(const wchar_t* value) { return value ? value : L"(null)"; }
+
+float Value(kaProfileStore* store, const wchar_t* profile, const wchar_t* key) {
+  const wchar_t* text = store->GetProfileValue(profile, key);
+  return text ? std::wcstof(text, nullptr) : -1.0f;
+}
 
 class kaProfileStoreTest : public ::testing::Test {
  protected:
@@ -244,6 +252,68 @@ TEST_F(kaProfileStoreTest, LongValuesAndUnusualNamesRoundTrip) {
   }
 }
 
+// A name is accepted only when a save and a load give it back exactly.
+TEST_F(kaProfileStoreTest, NamesThatASaveWouldChangeAreRefused) {
+  std::unique_ptr<kaProfileStore> store = StoreOn(kTwoPlayers);
+  const std::wstring refused[] = {L"",
+                                  L"   ",
+                                  L"a\rb",
+                                  L"a\r\nb",
+                                  L"a\nb",
+                                  L"\tAnn",
+                                  L"x\x7f",
+                                  L"x\x85",
+                                  std::wstring(1, wchar_t(0xD800)) + L"a",
+                                  L"a" + std::wstring(1, wchar_t(0xDFFF)),
+                                  std::wstring(1, wchar_t(0x110000))};
+  for (const std::wstring& name : refused) {
+    EXPECT_FALSE(kaProfileStore::IsValidProfileName(name.c_str()));
+    EXPECT_FALSE(store->CreateProfile(name.c_str()));
+    EXPECT_FALSE(store->RenameProfile(L"Bob", name.c_str()));
+  }
+  EXPECT_FALSE(kaProfileStore::IsValidProfileName(nullptr));
+  EXPECT_EQ(store->GetProfileNames(), (std::vector<std::wstring>{L"Ann", L"Bob"}));
+  EXPECT_TRUE(store->HasProfile(L"Bob"));
+
+  const std::wstring kept[] = {L" Ann ", L"A  B", L"\u00a0", L"Z\U0001F600"};
+  for (const std::wstring& name : kept) ASSERT_TRUE(store->CreateProfile(name.c_str()));
+  ASSERT_TRUE(store->RenameProfile(L"Bob", L"  Bob"));
+  ASSERT_TRUE(store->Save());
+  std::unique_ptr<kaProfileStore> again = LoadedStore();
+  EXPECT_EQ(
+      again->GetProfileNames(),
+      (std::vector<std::wstring>{L"Ann", L" Ann ", L"A  B", L"\u00a0", L"Z\U0001F600", L"  Bob"}));
+  for (const std::wstring& name : kept) EXPECT_TRUE(again->HasProfile(name.c_str()));
+  EXPECT_FLOAT_EQ(Value(again.get(), L"  Bob", L"score"), 20.0f);
+}
+
+// Files that earlier versions could write: text after the root element, and
+// a name of spaces (which reads as no name). Loaded, saved and loaded again,
+// they keep every player and value.
+TEST_F(kaProfileStoreTest, OddFilesKeepTheirPlayersAcrossASave) {
+  const std::string spaces =
+      "<Profiles><ProfileNames><Name>   </Name><Name>Ann</Name></ProfileNames>"
+      "<ProfileData><Empty/><Profile><Name>   </Name><score>1</score></Profile>"
+      "<Profile><Name>Ann</Name><score>10.000000</score></Profile></ProfileData></Profiles>";
+  const std::string files[] = {std::string(kTwoPlayers) + "note</x>", spaces};
+  for (const std::string& contents : files) {
+    SCOPED_TRACE(contents);
+    std::unique_ptr<kaProfileStore> store = StoreOn(contents);
+    const std::vector<std::wstring> names = store->GetProfileNames();
+    ASSERT_TRUE(std::find(names.begin(), names.end(), L"Ann") != names.end());
+    ASSERT_TRUE(store->Save());
+    store->DisableSaving();
+    for (int round = 0; round < 2; ++round) {
+      std::unique_ptr<kaProfileStore> again = LoadedStore();
+      EXPECT_EQ(again->GetProfileNames(), names);
+      EXPECT_FLOAT_EQ(Value(again.get(), L"Ann", L"score"), 10.0f);
+      EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << "the saved file reads again";
+      ASSERT_TRUE(again->Save());
+      again->DisableSaving();
+    }
+  }
+}
+
 TEST_F(kaProfileStoreTest, AnUnreadableFileIsKeptAsideAndThePacksCopyUsed) {
   const std::string unreadable[] = {"<Profiles><ProfileNames><Name>Ann", "<Other/>", "",
                                     "\xEF\xBB\xBF"};
@@ -260,6 +330,17 @@ TEST_F(kaProfileStoreTest, AnUnreadableFileIsKeptAsideAndThePacksCopyUsed) {
     EXPECT_EQ(ReadTestFile(path + ".bad"), contents) << "a save leaves it alone";
     store->DisableSaving();
   }
+}
+
+TEST_F(kaProfileStoreTest, AFifoInPlaceOfTheFileCountsAsUnreadable) {
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  std::unique_ptr<kaProfileStore> store = LoadedStore();  // must not wait for a writer
+  EXPECT_EQ(Text(store->GetCommonValue(L"Fullscreen")), L"1") << "the pack's copy";
+  EXPECT_TRUE(std::filesystem::is_fifo(path + ".bad"));
+  ASSERT_TRUE(store->CreateProfile(L"Ann"));
+  ASSERT_TRUE(store->Save());
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
 TEST_F(kaProfileStoreTest, WithoutAnyFileNothingIsFoundAndNothingChanges) {
@@ -351,6 +432,17 @@ TEST_F(kaProfileStoreTest, AKillDuringASaveLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(xml->EnterChild(L"Profiles"));
     EXPECT_TRUE(xml->GetValue(L"ProfileNames", L"Name"));
   }
+  // Each killed writer left at most its one temporary file; those of ended
+  // processes go (as the next start does).
+  auto files = [&] {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      n += entry.is_regular_file();
+    return n;
+  };
+  EXPECT_LE(files(), 1 + 12);
+  RemoveStaleTemporaries(folder, 0);
+  EXPECT_EQ(files(), 1) << "profiles.xml alone";
 }
 
 }  // namespace

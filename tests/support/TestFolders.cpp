@@ -1,5 +1,8 @@
 #include "TestFolders.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +47,14 @@ std::string Bytes(const std::vector<uint8_t>& data) {
 int RunCommand(const std::string& command) {
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return int(child);
 }
 
 std::string SourceDir() { return VELORIN_SOURCE_DIR_STR; }

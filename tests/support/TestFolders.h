@@ -17,5 +17,8 @@ std::string ReadTestFile(const std::string& path);
 std::string Bytes(const std::vector<uint8_t>& data);
 // Runs a shell command; its exit status.
 int RunCommand(const std::string& command);
+// The id of a process that ran and has ended (a child reaped at once), as
+// a killed program leaves in the names of its temporary files.
+int EndedProcessId();
 std::string SourceDir();
 std::string BinaryDir();
