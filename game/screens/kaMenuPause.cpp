@@ -33,12 +33,12 @@ const PauseTuning& Tuning() {
   return tuning;
 }
 
-struct ButtonSpec {
+struct PauseButton {
   int id;
   const wchar_t* caption;
   const wchar_t* question;  // null: none
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr PauseButton kButtons[] = {
     {kaMenuPause::kResume, L"ButtonResume", nullptr},
     {kaMenuPause::kRestart, L"ButtonRestart", L"RestartQuestion"},
     {kaMenuPause::kOptions, L"ButtonOptions", nullptr},
@@ -85,13 +85,13 @@ void kaMenuPause::AddButton(const std::wstring& text, int id) {
 
 bool kaMenuPause::Build() {
   if (!Init(Texture(kPicture))) return false;
-  for (const ButtonSpec& spec : kButtons) AddButton(MenuText(spec.caption), spec.id);
+  for (const PauseButton& button : kButtons) AddButton(MenuText(button.caption), button.id);
   return true;
 }
 
 const wchar_t* kaMenuPause::QuestionKey(int id) {
-  for (const ButtonSpec& spec : kButtons) {
-    if (spec.id == id) return spec.question;
+  for (const PauseButton& button : kButtons) {
+    if (button.id == id) return button.question;
   }
   return nullptr;
 }
