@@ -39,3 +39,5 @@ kaWindowSound::~kaWindowSound() {
 }
 
 void kaWindowSound::Restart() { GetSound()->PlaySound(mSource, mFileName, false, false); }
+
+void kaWindowSound::KeepPlaying() { GetSound()->PlaySound(mSource, mFileName, false, true); }

@@ -40,7 +40,7 @@ int GetCurrentHospitalNumber();
 std::wstring MenuText(const wchar_t* key);
 
 // A screen's window sound (fly-in or fly-out), played as a slide starts:
-// once per slide, however long the slide lasts.
+// once per slide, however long the slide lasts, or kept going through it.
 class kaWindowSound {
  public:
   explicit kaWindowSound(const wchar_t* fileName) : mFileName(fileName) {}
@@ -50,6 +50,8 @@ class kaWindowSound {
 
   // Plays it anew now.
   void Restart();
+  // Plays it anew unless it is playing still (called every frame of a slide).
+  void KeepPlaying();
   unsigned int GetSource() const { return mSource; }
 
   static constexpr const wchar_t* kFlyIn = L"Media\\Audio\\MenuWindowFlyIn.ogg";

@@ -16,6 +16,7 @@
 #include "PicturesMessageBox.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
+#include "PicturesScreens.h"
 #include "PicturesSliders.h"
 
 namespace {
@@ -225,6 +226,10 @@ const std::vector<Picture>& RegisteredPictures() {
     }
     // The map screen's and the cutscenes' pictures.
     for (std::vector<Picture> more : {MapPictures(), CutscenePictures()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The in-game screens' pictures.
+    for (std::vector<Picture> more : {ScreenPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -82,6 +82,8 @@ void DrawMedio(cairo_t* cr, int width, int height) {
   DrawSheet(cr, width, height - 2 * kMedioMargin, faces, 3);
 }
 
+}  // namespace
+
 void DrawInsertBox(cairo_t* cr, int width, int height) {
   const double r = height * 0.3;
   RoundedRect(cr, 2, 2, width - 4, height - 4, r);
@@ -95,8 +97,6 @@ void DrawInsertBox(cairo_t* cr, int width, int height) {
   SetRgb(cr, 0xf1e4c8);
   cairo_fill(cr);
 }
-
-}  // namespace
 
 std::vector<Picture> ButtonPictures() {
   return {

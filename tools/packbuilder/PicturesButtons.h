@@ -13,3 +13,6 @@
 //   stacked closer than their height do not overlap).
 // "Media/Textures/gui/montage_insertbutton.dds": one 200 x 44 cream value box.
 std::vector<Picture> ButtonPictures();
+
+// The cream value box beside a button (a name, a number), drawn to any size.
+void DrawInsertBox(cairo_t* cr, int width, int height);

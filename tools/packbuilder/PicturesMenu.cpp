@@ -55,17 +55,6 @@ void Window(cairo_t* cr, double x, double y, double w, double h) {
   cairo_fill(cr);
 }
 
-// A red cross on a white disc, the hospital's sign.
-void CrossSign(cairo_t* cr, double cx, double cy, double r) {
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  FillAndOutline(cr, 0xffffff, 0xb02a2a, 3);
-  const double a = r * 0.22, b = r * 0.68;
-  cairo_rectangle(cr, cx - a, cy - b, 2 * a, 2 * b);
-  cairo_rectangle(cr, cx - b, cy - a, 2 * b, 2 * a);
-  SetRgb(cr, 0xe03a3a);
-  cairo_fill(cr);
-}
-
 // The ambulance, facing left: body, cab, wheels, stripe, cross and blue lamp.
 void Ambulance(cairo_t* cr, double x, double ground) {
   const double top = ground - 62;
@@ -351,6 +340,16 @@ void ChartPanel(cairo_t* cr, int w, int h) {
 }
 
 }  // namespace
+
+void CrossSign(cairo_t* cr, double cx, double cy, double r) {
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  FillAndOutline(cr, 0xffffff, 0xb02a2a, 3);
+  const double a = r * 0.22, b = r * 0.68;
+  cairo_rectangle(cr, cx - a, cy - b, 2 * a, 2 * b);
+  cairo_rectangle(cr, cx - b, cy - a, 2 * b, 2 * a);
+  SetRgb(cr, 0xe03a3a);
+  cairo_fill(cr);
+}
 
 std::vector<Picture> MenuPictures() {
   return {

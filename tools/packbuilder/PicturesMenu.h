@@ -17,6 +17,9 @@
 
 std::vector<Picture> MenuPictures();
 
+// A red cross on a white disc of radius r, the hospital's sign.
+void CrossSign(cairo_t* cr, double cx, double cy, double r);
+
 // The four start-up pictures, each 480 x 320 on a transparent ground: the
 // portal ("Media/Textures/gui/portal.dds") and the marks of the publisher,
 // the engine and the sound studio ("logoPalvex.dds", "logoKA.dds",

@@ -6,10 +6,6 @@
 
 #include "CairoDrawing.h"
 
-namespace {
-
-// A rounded panel: a vertical gradient between two colours, a dark outline
-// and a light inner rim, filling the whole picture.
 void Panel(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t top,
            uint32_t bottom, uint32_t outline) {
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
@@ -27,6 +23,8 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double radius, u
   SetRgb(cr, 0xffffff, 0.6);
   cairo_stroke(cr);
 }
+
+namespace {
 
 // The cream notice panel with a pink header band.
 void DrawMenuBgSmall(cairo_t* cr, int w, int h) {

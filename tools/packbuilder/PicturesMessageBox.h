@@ -15,8 +15,14 @@
 //                                             96 x 96, the tutor's face.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Pictures.h"
 
 std::vector<Picture> MessageBoxPictures();
+
+// A rounded panel: a vertical gradient between two colours, a dark outline
+// and a light inner rim.
+void Panel(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t top,
+           uint32_t bottom, uint32_t outline);

@@ -4,6 +4,7 @@
 #include "SoundsMapCutscene.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
+#include "SoundsScreens.h"
 #include "WhiteNoise.h"
 
 #include <ogg/ogg.h>
@@ -105,6 +106,10 @@ const std::vector<Sound>& RegisteredSounds() {
     }
     // The map screen's and the cutscenes' sounds.
     for (std::vector<Sound> more : {MapCutsceneSounds()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The in-game screens' sounds.
+    for (std::vector<Sound> more : {ScreenSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
