@@ -376,6 +376,12 @@ void InstallDummySound() {
   gSound = std::make_unique<kaSoundDummy>();
 }
 
+void InstallSoundForTest(std::unique_ptr<kaSound> sound) {
+  if (gSound) gSound->StopStreamingThread();
+  gSound = std::move(sound);
+  gSoundDeleted = false;
+}
+
 void DeleteSound() {
   if (gSound) gSound->StopStreamingThread();
   gSound.reset();

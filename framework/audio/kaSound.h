@@ -133,5 +133,8 @@ class kaSound {
 kaSound* GetSound();
 // Stops and deletes the current service; a kaSoundDummy takes its place.
 void InstallDummySound();
+// Tests only: the current service is stopped and deleted and this one takes
+// its place (null: back to "not created yet").
+void InstallSoundForTest(std::unique_ptr<kaSound> sound);
 // Shutdown: stops the streaming thread, then deletes the service.
 void DeleteSound();
