@@ -1,5 +1,6 @@
 #include "Sounds.h"
 
+#include "SoundsFloor.h"
 #include "SoundsHospital.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
@@ -99,7 +100,7 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click2.ogg", 1, 22050, 3308, SynthClick2},
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
     };
-    for (std::vector<Sound> more : {MusicSounds(), MenuSounds(), HospitalSounds()}) {
+    for (std::vector<Sound> more : {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
