@@ -60,6 +60,9 @@ int kaGame::CountPatients() const {
   return count;
 }
 
+// No floor-transfer queue yet: nobody rides.
+void kaGame::FlushElevatorQueue() {}
+
 void kaGame::Update(float dt) {
   for (auto& floor : mFloors) floor->Update(dt);
 }

@@ -49,6 +49,12 @@ class kaGame {
   bool HasActionPointType(int type) const;
   // Patients in the lists of all floors.
   int CountPatients() const;
+  // The riders of the floor-transfer queue get out at once (the nurse takes
+  // the elevator).
+  void FlushElevatorQueue();
+  // The pharmacy expense slider, 0 to 1.
+  void SetPharmacySlider(float value) { mPharmacySlider = value; }
+  float GetPharmacySlider() const { return mPharmacySlider; }
 
   // Every floor steps one frame, in index order.
   void Update(float dt);
@@ -58,6 +64,7 @@ class kaGame {
   int mEndlessDifficulty = 0;
   int mHospitalIndex = 0;
   int mCurrentFloor = 0;
+  float mPharmacySlider = 0.0f;
   std::vector<std::unique_ptr<kaLevel>> mFloors;
 };
 
