@@ -1,13 +1,16 @@
 // The hospital being played, reached through GetGame: its floors (index 0 is
-// the ground floor), the game mode, the hospital and the floor on display.
+// the ground floor) and their floor-transfer queue, the game mode, the
+// hospital and the floor on display, the weather, the coffee counter and the
+// expense sliders the floors and points read.
 //
 // This session loads no hospital file yet and runs no stage: floors are made
-// empty by CreateFloors and filled by their owners.
+// empty by CreateFloors and loaded by their owners (kaLevel::Load).
 #pragma once
 
 #include <memory>
 #include <vector>
 
+class kaElevatorQueue;
 class kaLevel;
 
 class kaGame {
@@ -16,15 +19,23 @@ class kaGame {
   static constexpr int kModeEndless = 1;
   static constexpr int kMaxFloors = 4;
 
+  static constexpr int kWeatherClear = 0;
+  static constexpr int kWeatherRain = 1;
+  static constexpr int kWeatherSnow = 2;
+
   kaGame();
   kaGame(const kaGame&) = delete;
   kaGame& operator=(const kaGame&) = delete;
-  // The vehicles are deleted before the floors: a floor deletes what stands in
-  // its layers, and a vehicle may stand there. The patient factory goes too.
+  // The click queue goes first (it must not touch the points of deleted
+  // floors), then the vehicles (a floor deletes what stands in its layers,
+  // and a vehicle may stand there), the floors, the floor-transfer queue
+  // (with the patients riding in it) and the patient factory.
   ~kaGame();
 
   // Replaces the floors by count empty ones (clamped to 0..4), indices set,
-  // the top floor on display.
+  // the top floor on display, and the floor-transfer queue by an empty one.
+  // The click queue is emptied and loses its nurse first: she stood on the
+  // old floors.
   void CreateFloors(int count);
   int GetFloorCount() const { return static_cast<int>(mFloors.size()); }
   // Null outside 0..count-1.
@@ -43,20 +54,42 @@ class kaGame {
   void GoToFloor(int floor);
   int GetCurrentFloor() const { return mCurrentFloor; }
 
-  // A patient left the hospital: every floor forgets its number.
+  // A patient left the hospital: every floor forgets its number, then it
+  // leaves the floor-transfer queue.
   void ForgetPatient(int patientNumber);
+  // A treated patient: from the third hospital on, every few of them the
+  // ground floor's pharmacy makes a coffee (fewer with a higher coffee
+  // slider; by difficulty in endless mode).
+  void AdvanceRecipeCounter();
+  int GetCoffeeCounter() const { return mCoffeeCounter; }
+  void SetCoffeeCounter(int count) { mCoffeeCounter = count; }
+
+  // The floor-transfer queue of the floors (owned); null before CreateFloors.
+  kaElevatorQueue* GetElevatorQueue() const { return mElevatorQueue.get(); }
+  // A chosen ride: each queued patient leaves its floor's list and steps out
+  // at the target floor's arrival point. Patients the target floor cannot
+  // take stay queued.
+  void ProcessElevatorQueue();
+  // The nurse takes the elevator: the queued patients step out at once on the
+  // floor where they boarded.
+  void FlushElevatorQueue();
+
+  // 0 clear, 1 rain, 2 snow. Only the type is kept: there are no weather
+  // pictures or particles yet.
+  void SetWeather(int weather) { mWeather = weather; }
+  int GetWeather() const { return mWeather; }
+  // The expense sliders, each clamped to 0..1.
+  void SetPharmacySlider(float value);
+  float GetPharmacySlider() const { return mPharmacySlider; }
+  void SetCoffeeSlider(float value);
+  float GetCoffeeSlider() const { return mCoffeeSlider; }
   // Some floor holds a point of that type (visible or not).
   bool HasActionPointType(int type) const;
   // Patients in the lists of all floors.
   int CountPatients() const;
-  // The riders of the floor-transfer queue get out at once (the nurse takes
-  // the elevator).
-  void FlushElevatorQueue();
-  // The pharmacy expense slider, 0 to 1.
-  void SetPharmacySlider(float value) { mPharmacySlider = value; }
-  float GetPharmacySlider() const { return mPharmacySlider; }
 
-  // Every floor steps one frame, in index order.
+  // The nurse's click queue, the floor-transfer queue, then every floor in
+  // index order.
   void Update(float dt);
 
  private:
@@ -64,8 +97,12 @@ class kaGame {
   int mEndlessDifficulty = 0;
   int mHospitalIndex = 0;
   int mCurrentFloor = 0;
+  int mWeather = kWeatherClear;
+  int mCoffeeCounter = 0;
   float mPharmacySlider = 0.0f;
+  float mCoffeeSlider = 0.0f;
   std::vector<std::unique_ptr<kaLevel>> mFloors;
+  std::unique_ptr<kaElevatorQueue> mElevatorQueue;
 };
 
 // The session, created on first use.

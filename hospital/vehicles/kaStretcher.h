@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class kaActionPoint;
 class kaPatient;
 
 class kaStretcher {
@@ -35,12 +36,20 @@ class kaStretcher {
   // Idle, empty (its patient deleted).
   void Reset();
 
+  // The stretcher spot it serves (not owned), or null.
+  void SetActionPoint(kaActionPoint* point) { mActionPoint = point; }
+  kaActionPoint* GetActionPoint() const { return mActionPoint; }
+  // Puts an idle stretcher at the start of its path. It has no path yet, so
+  // it stays where it is.
+  void SnapToStart() {}
+
   // Carrying ends parked; returning ends idle.
   void Update(float dt);
 
  private:
   int mState = kIdle;
   std::unique_ptr<kaPatient> mPatient;
+  kaActionPoint* mActionPoint = nullptr;
 };
 
 // Created on first use; deleted by the session.
