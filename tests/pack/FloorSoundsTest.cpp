@@ -25,10 +25,9 @@ double Loudness(const std::vector<float>& s, int rate, double from, double to) {
 }  // namespace
 
 TEST(FloorSounds, NamesAreExactlyWhatTheFloorPlays) {
-  std::set<std::string> expected = {
-      "HospitalDoorOpen", "HospitalDoorClose", "ElevatorOpen",  "ElevatorClose",
-      "PrescriptionFind", "PrescriptionNew",   "BedSheetsDrop", "CoffeeDrink",
-      "LumraClick"};
+  std::set<std::string> expected = {"HospitalDoorOpen", "HospitalDoorClose", "ElevatorOpen",
+                                    "ElevatorClose",    "PrescriptionFind",  "PrescriptionNew",
+                                    "BedSheetsDrop",    "CoffeeDrink",       "LumraClick"};
   for (int n = 1; n <= 5; ++n) expected.insert("PrescriptionCall" + std::to_string(n));
   std::set<std::string> names;
   for (const Sound& s : FloorSounds()) {

@@ -1,4 +1,5 @@
 # The demo pack's own pictures, sounds and data: what the floors, the nurse
 # and the pharmacy read from it.
 velorin_test(pack_asset_tests LIBS velorin_packbuilder SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/FloorSoundsTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FloorSoundsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NursePicturesTest.cpp)

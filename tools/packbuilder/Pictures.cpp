@@ -11,6 +11,7 @@
 #include "PicturesCursor.h"
 #include "PicturesHospital.h"
 #include "PicturesMessageBox.h"
+#include "PicturesNurse.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
 #include "PicturesSliders.h"
@@ -221,7 +222,8 @@ const std::vector<Picture>& RegisteredPictures() {
     };
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
-          MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures()}) {
+          MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
+          NursePictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -197,8 +197,7 @@ void SynthSheets(std::vector<std::vector<float>>& s, int) {
 void SynthCoffee(std::vector<std::vector<float>>& s, int) {
   std::vector<float>& out = s[0];
   AddBandNoise(
-      out, 0x51ed000au, 0.25,
-      [](double t) { return 1200.0 + 5000.0 * std::fmod(t, 0.17) / 0.17; },
+      out, 0x51ed000au, 0.25, [](double t) { return 1200.0 + 5000.0 * std::fmod(t, 0.17) / 0.17; },
       [](double t) {
         return 0.5 * (Window(t, 0.0, 0.13, 0.02, 0.05) + Window(t, 0.17, 0.3, 0.02, 0.05));
       });
