@@ -20,15 +20,17 @@
 
 namespace staff_test {
 
-// Every value these classes read; a test may pass its own additions.
-inline std::string Tuning(const std::string& nurseExtra = "") {
-  return "<Globals>"
-         "<kaNurse><NurseSpeed>100</NurseSpeed><NurseSpeedIncreaseTimeout>5</NurseSpeedIncreaseTimeout>"
-         "<NurseSpeedIncreaseMultiplier>2</NurseSpeedIncreaseMultiplier>"
-         "<NurseTrailStartAlpha>0.5</NurseTrailStartAlpha><NurseTrailLifeTime>1</NurseTrailLifeTime>"
-         "<NurseTrailUpdateTime>0.25</NurseTrailUpdateTime>"
-         "<TimeBetweenCheckAndGo>0.5</TimeBetweenCheckAndGo>" +
-         (nurseExtra.empty() ? std::string("<mCarryLimit>2</mCarryLimit>") : nurseExtra) +
+// Every value these classes read. nurseOverrides replaces or adds keys of
+// section kaNurse, as "<Key>value</Key>" elements.
+inline std::string Tuning(const std::string& nurseOverrides = "") {
+  std::string nurse =
+      "<NurseSpeed>100</NurseSpeed><NurseSpeedIncreaseTimeout>5</NurseSpeedIncreaseTimeout>"
+      "<NurseSpeedIncreaseMultiplier>2</NurseSpeedIncreaseMultiplier>"
+      "<NurseTrailStartAlpha>0.5</NurseTrailStartAlpha><NurseTrailLifeTime>1</NurseTrailLifeTime>"
+      "<NurseTrailUpdateTime>0.25</NurseTrailUpdateTime>"
+      "<TimeBetweenCheckAndGo>0.5</TimeBetweenCheckAndGo><mCarryLimit>2</mCarryLimit>";
+  // The first element of a key wins: overrides go in front.
+  return "<Globals><kaNurse>" + nurseOverrides + nurse +
          "</kaNurse>"
          "<kaCarriableContainer><RecipeFadeSpeed>2</RecipeFadeSpeed></kaCarriableContainer>"
          "<kaPatient><PatientMaxId>15</PatientMaxId><PatientMaxHealth>100</PatientMaxHealth>"

@@ -1,2 +1,3 @@
 velorin_test(staff_tests LIBS hospital velorin_packbuilder SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/CarriableTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CarriableTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NurseTest.cpp)

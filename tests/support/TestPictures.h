@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,10 @@ inline bool WriteTestPicture(const std::string& path, const std::vector<uint32_t
   return WriteDds(argb, w, h, DdsFormat::A8R8G8B8, dds) && WriteTestFile(path, Bytes(dds));
 }
 
-// A captured frame (w x h, alpha ignored) as an opaque PNG named fileName in
-// the process's temporary folder; false on failure.
-inline bool SaveFramePng(const std::vector<uint32_t>& frame, int w, int h,
-                         const std::string& fileName) {
+// A captured frame (w x h, alpha ignored) as an opaque PNG at path; false on
+// failure.
+inline bool SaveFramePngAt(const std::vector<uint32_t>& frame, int w, int h,
+                           const std::string& path) {
   if (frame.size() != size_t(w) * size_t(h)) return false;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -38,8 +39,23 @@ inline bool SaveFramePng(const std::vector<uint32_t>& frame, int w, int h,
     for (int x = 0; x < w; ++x) row[x] = frame[size_t(y) * size_t(w) + size_t(x)] | 0xFF000000u;
   }
   cairo_surface_mark_dirty(surface);
-  const std::string path = TestTempFolder() + "/" + fileName;
   const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok;
+}
+
+// The same, named fileName in the process's temporary folder.
+inline bool SaveFramePng(const std::vector<uint32_t>& frame, int w, int h,
+                         const std::string& fileName) {
+  return SaveFramePngAt(frame, w, h, TestTempFolder() + "/" + fileName);
+}
+
+// The same, named fileName in the build tree's test-pictures folder, where it
+// stays to be looked at.
+inline bool SaveTestPicture(const std::vector<uint32_t>& frame, int w, int h,
+                            const std::string& fileName) {
+  const std::string folder = BinaryDir() + "/test-pictures";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return SaveFramePngAt(frame, w, h, folder + "/" + fileName);
 }
