@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actionpoints/kaActionPoint.h"
+#include "actionpoints/kaActionPointPharmacy.h"
 #include "data/kaGlobals.h"
 #include "patients/kaPatient.h"
 #include "patients/kaPatientFactory.h"
@@ -50,6 +51,7 @@ void kaGame::CreateFloors(int count) {
   for (int i = 0; i < count; ++i) {
     mFloors.push_back(std::make_unique<kaLevel>());
     mFloors.back()->SetFloorIndex(i);
+    mFloors.back()->SetElevatorQueue(mElevatorQueue.get());
   }
   mCurrentFloor = std::max(count - 1, 0);
 }
@@ -76,6 +78,9 @@ void kaGame::AdvanceRecipeCounter() {
     threshold = kEndlessCoffeeThreshold[std::clamp(mEndlessDifficulty, 0, 2)];
   }
   if (mCoffeeCounter < threshold) return;
+  kaLevel* ground = GetFloor(0);
+  kaActionPointPharmacy::QueueCoffee(
+      ground ? dynamic_cast<kaActionPointPharmacy*>(ground->GetPharmacy()) : nullptr);
   mCoffeeCounter = 0;
 }
 

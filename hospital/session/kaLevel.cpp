@@ -6,8 +6,12 @@
 
 #include "actionpoints/kaActionPoint.h"
 #include "actionpoints/kaActionPointElevator.h"
+#include "actionpoints/kaActionPointEmpty.h"
+#include "actionpoints/kaActionPointGlassDoor.h"
 #include "actionpoints/kaActionPointMumHandler.h"
+#include "actionpoints/kaActionPointPharmacy.h"
 #include "actionpoints/kaActionPointStretcher.h"
+#include "actionpoints/kaPharmacyUser.h"
 #include "data/kaGlobals.h"
 #include "data/kaTokenReader.h"
 #include "data/kaXmlHandle.h"
@@ -237,7 +241,7 @@ bool kaLevel::OnActionEquipmentID(kaLevel* floor, const wchar_t* text) {
   if (!reader.Int(id) || !reader.Int(slotKind)) return false;
   std::unique_ptr<kaActionPoint> point;
   if (!MakePoint(floor, id, kEmptyType, point)) return false;
-  (void)slotKind;
+  if (auto* empty = dynamic_cast<kaActionPointEmpty*>(point.get())) empty->SetSlotKind(slotKind);
   point->SetVisible(false);
   return floor->AddActionPoint(std::move(point));
 }
@@ -395,7 +399,14 @@ void kaLevel::LinkPoint(kaActionPoint* point) {
   if (auto* spot = dynamic_cast<kaActionPointStretcher*>(point)) spot->AttachStretcher();
 }
 
-void kaLevel::LinkPharmacyUsers() {}
+void kaLevel::LinkPharmacyUsers() {
+  // Every floor's users queue at the ground floor's counter, where all
+  // production happens; without one the null link queues nothing.
+  auto* pharmacy = dynamic_cast<kaActionPointPharmacy*>(GroundFloorPharmacy());
+  for (auto& [id, point] : mActionPoints) {
+    if (auto* user = dynamic_cast<kaPharmacyUser*>(point)) user->SetPharmacy(pharmacy);
+  }
+}
 
 kaActionPoint* kaLevel::GroundFloorPharmacy() const {
   if (mFloorIndex == 0) return mPharmacy;
@@ -482,7 +493,9 @@ void kaLevel::UpdatePatients(float dt) {
 }
 
 void kaLevel::UpdateDoors(bool someoneAtGlassDoor, bool someoneAtElevator) {
-  (void)someoneAtGlassDoor;
+  if (auto* door = dynamic_cast<kaActionPointGlassDoor*>(mGlassDoor)) {
+    door->SetShut(!someoneAtGlassDoor);
+  }
   if (auto* elevator = dynamic_cast<kaActionPointElevator*>(mElevator)) {
     elevator->SetShut(!someoneAtElevator);
   }
@@ -997,6 +1010,7 @@ void kaLevel::SetRainSplashes() {
 kaNurse* kaLevel::CreateNurse() {
   auto* nurse = new kaNurse(0.0f, 0.0f);
   mNurse = nurse;
+  nurse->LoadNurseInfo();
   nurse->SetFloor(mFloorIndex);
   MoveToLayer(nurse, kActorsLayer);
   PlaceNurseAt(GetActionPoint(0), nurse);
@@ -1023,6 +1037,7 @@ void kaLevel::PlaceNurseAt(kaActionPoint* point, kaNurse* nurse) {
   if (GetNodePosition(node, x, y)) nurse->SetPosition(x, y);
   nurse->SetWalkNode(node);
   MoveToLayer(nurse, kActorsLayer);
+  nurse->StartWalk(nullptr);
 }
 
 // ---- points ---------------------------------------------------------------------
@@ -1063,6 +1078,8 @@ void kaLevel::ReplaceActionPoint(int id, kaActionPoint* newPoint) {
   auto entry = mActionPoints.find(id);
   if (entry == mActionPoints.end() || !newPoint || entry->second == newPoint) return;
   kaActionPoint* old = entry->second;
+  const bool wasGroundPharmacy = old == mPharmacy && mFloorIndex == 0;
+  GetNursePath()->ForgetPoint(old);
   mUpdateList.remove(old);
   old->SetLayer(nullptr);
   GetActorsLayer()->Remove(old);
@@ -1078,6 +1095,13 @@ void kaLevel::ReplaceActionPoint(int id, kaActionPoint* newPoint) {
   mHelipad = nullptr;
   for (auto& [pointId, point] : mActionPoints) ClassifySpecial(point);
   LinkPharmacyUsers();
+  // Every floor's users were linked to the counter that went.
+  kaGame* game = FindGame();
+  if (!wasGroundPharmacy || !game) return;
+  for (int i = 0; i < game->GetFloorCount(); ++i) {
+    kaLevel* floor = game->GetFloor(i);
+    if (floor && floor != this) floor->LinkPharmacyUsers();
+  }
 }
 
 void kaLevel::ClearBoughtMachines() {
@@ -1095,13 +1119,26 @@ void kaLevel::ClearBoughtMachines() {
     if (!prototype) continue;
     std::unique_ptr<kaActionPoint> empty = prototype->Clone(id);
     old->CopyPlacementTo(empty.get());
+    if (auto* place = dynamic_cast<kaActionPointEmpty*>(empty.get())) {
+      place->SetSlotKind(old->GetType() == kBedType ? kaActionPointEmpty::kBedOnly
+                                                    : kaActionPointEmpty::kAnyMachine);
+    }
     ReplaceActionPoint(id, empty.release());
     delete old;
   }
 }
 
-void kaLevel::SetPharmacyPicture(kaTextureEntry* /*texture*/) {}
-void kaLevel::SetPharmacySign(kaTextureEntry* /*texture*/) {}
+void kaLevel::SetPharmacyPicture(kaTextureEntry* texture) {
+  if (auto* pharmacy = dynamic_cast<kaActionPointPharmacy*>(mPharmacy)) {
+    pharmacy->SetCounterImage(texture);
+  }
+}
+
+void kaLevel::SetPharmacySign(kaTextureEntry* texture) {
+  if (auto* pharmacy = dynamic_cast<kaActionPointPharmacy*>(mPharmacy)) {
+    pharmacy->SetSignImage(texture);
+  }
+}
 
 // ---- walk graph and tests ---------------------------------------------------------
 

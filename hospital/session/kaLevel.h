@@ -203,6 +203,9 @@ class kaLevel : public kaRenderable {
   kaLayer* GetActorsLayer() { return mLayers.GetLayer(kActorsLayer); }
   kaObject* GetBackground() const { return mBackground; }
   kaElevatorQueue* GetElevatorQueue() const { return mElevatorQueue; }
+  // The session's queue for a floor it makes without a layout (Load sets it
+  // otherwise); not owned.
+  void SetElevatorQueue(kaElevatorQueue* queue) { mElevatorQueue = queue; }
   kaMouseDriven* GetPressed() const { return mPressed; }
   kaActionPoint* GetDragSource() const { return mDragSource; }
   kaActionPoint* GetHovered() const { return mHovered; }

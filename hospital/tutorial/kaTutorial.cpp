@@ -4,6 +4,7 @@
 
 #include "actionpoints/kaActionPoint.h"
 #include "patients/kaPatient.h"
+#include "staff/kaNurse.h"
 
 namespace {
 std::unique_ptr<kaTutorial>& TutorialSlot() {
@@ -17,6 +18,7 @@ constexpr int kChair = 2;
 constexpr int kTriage = 7;
 constexpr int kElevator = 8;
 constexpr int kLaundry = 10;
+constexpr int kPharmacy = 11;
 constexpr int kAmbulance = 12;
 constexpr int kPhysiotherapy = 19;
 
@@ -33,11 +35,11 @@ void kaTutorial::SetStep(int step) {
   if (step == kShelvingStep) mOtherHalfDone = false;
 }
 
-bool kaTutorial::MayNurseWalkTo(kaActionPoint* point, kaNurse* /*nurse*/) {
+bool kaTutorial::MayNurseWalkTo(kaActionPoint* point, kaNurse* nurse) {
   if (!mActive || !point) return true;
   const int type = point->GetType();
   if (mStep == 11202) {
-    // Her hands are empty until the carriables come: only the bed.
+    if (nurse && !nurse->HasFreeHand()) return type == kLaundry || type == kPharmacy;
     if (type != kBed) return false;
     SetStep(11203);
     return true;

@@ -1,0 +1,2 @@
+velorin_test(floor_tests LIBS hospital SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FloorLayoutTest.cpp)
