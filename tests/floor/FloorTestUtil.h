@@ -96,6 +96,10 @@ class FloorTestPoint : public kaActionPoint, public kaActionPointMumHandler {
 };
 
 class FloorFixture : public HeadlessWindow {
+ public:
+  static int StartNode() { return GetGlobalInt(L"kaPatient", L"PatientStartNode"); }
+  static int ChairNode() { return GetGlobalInt(L"kaPatient", L"PatientChairNode"); }
+
  protected:
   void SetUp() override {
     ASSERT_NE(GetEngine(), nullptr);  // the pack attached, as in the game
@@ -129,9 +133,6 @@ class FloorFixture : public HeadlessWindow {
     DeleteSound();
     HeadlessWindow::TearDown();
   }
-
-  static int StartNode() { return GetGlobalInt(L"kaPatient", L"PatientStartNode"); }
-  static int ChairNode() { return GetGlobalInt(L"kaPatient", L"PatientChairNode"); }
 
   // A patient of kind 0 whose course is the machines given (a leading 0:
   // finished), made by the pack's factory; the floor does not hold it yet.

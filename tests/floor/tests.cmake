@@ -1,2 +1,3 @@
 velorin_test(floor_tests LIBS hospital SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/FloorLayoutTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FloorLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloorLifecycleTest.cpp)
