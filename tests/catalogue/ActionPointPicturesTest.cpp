@@ -9,12 +9,11 @@
 #include "PicturesActionPoints.h"
 #include "TestFolders.h"
 
-// Every sheet draws, and every file the object file names is one of them.
+// Every sheet draws, and every file the object file names is drawn by the
+// builder (here or with the floor's own points).
 TEST(ActionPointPicturesTest, EveryNamedSheetIsDrawn) {
-  std::set<std::string> drawn;
   for (const Picture& picture : ActionPointPictures()) {
     SCOPED_TRACE(picture.name);
-    EXPECT_TRUE(drawn.insert(picture.name).second);
     std::vector<uint32_t> argb;
     ASSERT_TRUE(RenderPicture(picture, argb));
     ASSERT_EQ(argb.size(), size_t(picture.width) * picture.height);
@@ -23,6 +22,10 @@ TEST(ActionPointPicturesTest, EveryNamedSheetIsDrawn) {
     EXPECT_GT(opaque, argb.size() / 10);
   }
 
+  std::set<std::string> drawn;
+  for (const Picture& picture : RegisteredPictures()) {
+    EXPECT_TRUE(drawn.insert(picture.name).second) << picture.name;
+  }
   const std::string file = ReadTestFile(SourceDir() + "/media/Media/objectInfo.xml");
   ASSERT_FALSE(file.empty());
   const std::regex element("<(objectImg|bedInformationObject|LinkedObject)>([^<]*)</");

@@ -2,4 +2,5 @@
 # and the pharmacy read from it.
 velorin_test(pack_asset_tests LIBS velorin_packbuilder SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FloorSoundsTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NursePicturesTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/NursePicturesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointPicturesTest.cpp)

@@ -9,11 +9,13 @@
 #include "PicturesActionPoints.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
+#include "PicturesFloorPoints.h"
 #include "PicturesHospital.h"
 #include "PicturesMessageBox.h"
 #include "PicturesNurse.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
+#include "PicturesPharmacy.h"
 #include "PicturesSliders.h"
 
 namespace {
@@ -223,7 +225,7 @@ const std::vector<Picture>& RegisteredPictures() {
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
-          NursePictures()}) {
+          NursePictures(), PharmacyPictures(), FloorPointPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

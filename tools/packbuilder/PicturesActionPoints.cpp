@@ -13,13 +13,11 @@ namespace {
 enum class Frames {
   kSingle,    // one frame
   kMachine,   // idle, busy, broken, highlighted
-  kChair,     // free, highlighted
-  kDoor,      // open to shut in four steps
   kVariants,  // four variants (the closets)
   kInfo       // four treatment steps and the resting frame
 };
 
-enum class Shape { kBox, kRound, kCapsule, kTall, kWide, kDiamond, kBed, kChair, kDoor, kPlant };
+enum class Shape { kBox, kRound, kCapsule, kTall, kWide, kDiamond, kBed, kChair, kPlant };
 
 struct Sheet {
   const char* name;   // under Media/Textures/
@@ -35,25 +33,11 @@ struct Sheet {
 constexpr Sheet kSheets[] = {
     {"Media/Textures/ap_bed.dds", "BED", 128, 80, Frames::kMachine, Shape::kBed, 0x7fb3e6},
     {"Media/Textures/ap_bed_info.dds", "INFO", 32, 32, Frames::kInfo, Shape::kRound, 0xf4d35e},
-    {"Media/Textures/ap_chair.dds", "CHAIR", 48, 64, Frames::kChair, Shape::kChair, 0x4caf50},
     {"Media/Textures/ap_xray.dds", "XRAY", 96, 112, Frames::kMachine, Shape::kTall, 0x5c6bc0},
     {"Media/Textures/ap_quicktreat.dds", "QUICK", 112, 64, Frames::kMachine, Shape::kCapsule,
      0x26a69a},
-    {"Media/Textures/ap_glassdoor.dds", "DOOR", 96, 112, Frames::kDoor, Shape::kDoor, 0x9ad7f0},
     {"Media/Textures/ap_triage.dds", "TRIAGE", 128, 80, Frames::kMachine, Shape::kWide, 0xef8a3c},
     {"Media/Textures/ap_triage_desk.dds", "DESK", 128, 48, Frames::kSingle, Shape::kWide, 0xb86b2f},
-    {"Media/Textures/ap_elevator.dds", "LIFT", 96, 128, Frames::kDoor, Shape::kDoor, 0x9e9e9e},
-    {"Media/Textures/ap_laundry.dds", "LAUNDRY", 64, 64, Frames::kSingle, Shape::kRound, 0xd7ccc8},
-    {"Media/Textures/ap_pharmacy.dds", "PHARMACY", 160, 96, Frames::kMachine, Shape::kWide,
-     0x66bb6a},
-    {"Media/Textures/ap_pharmacy_back.dds", "SHELF", 160, 64, Frames::kChair, Shape::kBox,
-     0x8d6e63},
-    {"Media/Textures/ap_pharmacy_wall.dds", "WALL", 160, 64, Frames::kSingle, Shape::kBox,
-     0xbcaaa4},
-    {"Media/Textures/ap_pharmacist.dds", "CHEMIST", 64, 96, Frames::kMachine, Shape::kTall,
-     0xffffff},
-    {"Media/Textures/Hospitals/ap_pharmacy_front.dds", "COUNTER", 160, 48, Frames::kSingle,
-     Shape::kWide, 0x43a047},
     {"Media/Textures/ap_plant.dds", "PLANT", 48, 80, Frames::kSingle, Shape::kPlant, 0x2e7d32},
     {"Media/Textures/ap_water.dds", "WATER", 48, 96, Frames::kMachine, Shape::kTall, 0x29b6f6},
     {"Media/Textures/ap_food.dds", "FOOD", 64, 96, Frames::kSingle, Shape::kTall, 0xffa726},
@@ -85,8 +69,6 @@ int FrameCount(Frames frames) {
   switch (frames) {
     case Frames::kSingle:
       return 1;
-    case Frames::kChair:
-      return 2;
     case Frames::kInfo:
       return 5;
     default:
@@ -254,9 +236,6 @@ void ShapePath(cairo_t* cr, Shape shape, double w, double h) {
       cairo_rectangle(cr, w * 0.15, h * 0.7, w * 0.1, h * 0.27);
       cairo_rectangle(cr, w * 0.75, h * 0.7, w * 0.1, h * 0.27);
       break;
-    case Shape::kDoor:
-      cairo_rectangle(cr, m, m, w - 2 * m, h - 2 * m);
-      break;
     case Shape::kPlant:
       cairo_move_to(cr, w * 0.25, h * 0.6);
       cairo_line_to(cr, w * 0.75, h * 0.6);
@@ -295,19 +274,9 @@ void DrawFrame(cairo_t* cr, const Sheet& sheet, int frame) {
     SetRgb(cr, 0xfff59d, 0.9);
     cairo_stroke(cr);
   }
-  if (sheet.frames == Frames::kChair && frame == 1) fill = Lighter(fill);
   ShapePath(cr, sheet.shape, w, h);
   FillAndOutline(cr, fill, Darker(sheet.colour), 2.0, CAIRO_LINE_JOIN_ROUND);
 
-  if (sheet.frames == Frames::kDoor) {
-    // The two leaves close from the sides towards the middle.
-    const double open = (3 - frame) / 3.0;
-    const double leaf = (w / 2 - 6) * (1.0 - 0.85 * open);
-    SetRgb(cr, Darker(sheet.colour), 0.8);
-    cairo_rectangle(cr, 6, 14, leaf, h - 20);
-    cairo_rectangle(cr, w - 6 - leaf, 14, leaf, h - 20);
-    cairo_fill(cr);
-  }
   if (machine && frame == 1) {
     // Busy: a lamp that is lit.
     cairo_arc(cr, w - 12, 12, 5, 0, 2 * M_PI);
