@@ -633,6 +633,10 @@ void kaLevel::MouseMove(float x, float y) {
 
 void kaLevel::MouseUp(float x, float y, int button) {
   x -= ScreenShift();
+  // The release is where the pointer is (a move of the same frame may not
+  // have come first).
+  mPointer[0] = x;
+  mPointer[1] = y;
   if (mHovered) mHovered->ClearHighlight();
   mHovered = nullptr;
   if (!mPressed) {
