@@ -27,7 +27,8 @@ kaActionPointPharmacy* CounterOf(kaLevel* floor) {
 }  // namespace
 
 kaActionPointPharmacy::kaActionPointPharmacy(int type)
-    : kaActionPoint(type), mTimeBetweenNewAndCall(GetGlobalFloat(kSection, L"TimeBetweenNewAndCall")) {
+    : kaActionPoint(type),
+      mTimeBetweenNewAndCall(GetGlobalFloat(kSection, L"TimeBetweenNewAndCall")) {
   ReadRunningCosts(kSection);
 }
 
@@ -108,15 +109,17 @@ std::vector<kaActionPointPharmacy*> kaActionPointPharmacy::AllCounters() {
 
 bool kaActionPointPharmacy::AnyCounterHolds(int kind) {
   const std::vector<kaActionPointPharmacy*> counters = AllCounters();
-  return std::any_of(counters.begin(), counters.end(),
-                     [kind](const kaActionPointPharmacy* counter) { return counter->HoldsKind(kind); });
+  return std::any_of(
+      counters.begin(), counters.end(),
+      [kind](const kaActionPointPharmacy* counter) { return counter->HoldsKind(kind); });
 }
 
 // ---- shelf ------------------------------------------------------------------
 
 bool kaActionPointPharmacy::HasFreeSlot() {
   CreateCheckBoxes();
-  return std::any_of(mShelf.begin(), mShelf.end(), [](const auto& slot) { return slot->IsEmpty(); });
+  return std::any_of(mShelf.begin(), mShelf.end(),
+                     [](const auto& slot) { return slot->IsEmpty(); });
 }
 
 bool kaActionPointPharmacy::ShelveItem(std::unique_ptr<kaCarriable>& item) {
@@ -126,7 +129,8 @@ bool kaActionPointPharmacy::ShelveItem(std::unique_ptr<kaCarriable>& item) {
                            [](const auto& container) { return container->IsEmpty(); });
   if (slot == mShelf.end()) return false;
   mLastShelvedKind = item->GetKind();
-  const int patient = item->IsKindIn(kaCarriable::kPatientItems) ? GetCarriablePatient(item.get()) : -1;
+  const int patient =
+      item->IsKindIn(kaCarriable::kPatientItems) ? GetCarriablePatient(item.get()) : -1;
   (*slot)->mCarriable = std::move(item);
   kaTutorial* tutorial = GetTutorial();
   if (patient >= 0 && tutorial->IsActive()) tutorial->OnPrescriptionShelved(mFloor, patient);
@@ -149,8 +153,8 @@ void kaActionPointPharmacy::TakeShelfFrom(kaActionPointPharmacy* receiver,
   }
   if (!moved) return;
   kaObjectAnimation* pharmacist = receiver->mParts[kPharmacist].GetPicture();
-  const bool handingOver =
-      receiver->mPharmacistAnimation == kPharmacistHandingOver && pharmacist && pharmacist->IsPlaying();
+  const bool handingOver = receiver->mPharmacistAnimation == kPharmacistHandingOver && pharmacist &&
+                           pharmacist->IsPlaying();
   if (!handingOver) receiver->StartPharmacist(kPharmacistHandingOver);
   receiver->mPharmacistAnimation = kPharmacistHandingOver;
 }
@@ -328,8 +332,8 @@ void kaActionPointPharmacy::Update(float dt) {
   mCallTimer = std::max(mCallTimer - dt, 0.0f);
   if (mCallPending && mCallTimer <= 0.0f) {
     mCallPending = false;
-    const bool small = mLastShelvedKind == kaCarriable::kCoffee ||
-                       mLastShelvedKind == kaCarriable::kToolbox;
+    const bool small =
+        mLastShelvedKind == kaCarriable::kCoffee || mLastShelvedKind == kaCarriable::kToolbox;
     GetSound()->PlayRandom(mCallSound, L"Media\\Audio\\PrescriptionCall", small ? 3 : 5, false,
                            false);
   }
@@ -346,8 +350,8 @@ bool kaActionPointPharmacy::SetLinkCount(int n) {
   mShelf.resize(std::min(mShelf.size(), size_t(n)));
   mShelfBoxes.resize(mShelf.size());
   std::erase_if(mPickups, [n](int slot) { return slot >= n; });
-  mShelfBoxCount =
-      int(std::count_if(mPickups.begin(), mPickups.end(), [](int slot) { return slot != kPutBack; }));
+  mShelfBoxCount = int(
+      std::count_if(mPickups.begin(), mPickups.end(), [](int slot) { return slot != kPutBack; }));
   FillShelf();
   return true;
 }
@@ -422,8 +426,12 @@ bool kaActionPointPharmacy::AddCheckBox(float x, float y) {
     if (!kaActionPoint::AddCheckBox(x, y)) return false;
   } else {
     kaObjectAnimation* box = mShelfBoxes[size_t(slot)].get();
-    // A box still showing means the slot is queued already.
-    if (box->GetAlpha() > 0.0f) return false;
+    // A box still showing means the slot is queued already (also before its
+    // fade-in has taken a step).
+    if (box->GetAlpha() > 0.0f ||
+        std::find(mPickups.begin(), mPickups.end(), slot) != mPickups.end()) {
+      return false;
+    }
     box->SetFade(std::make_unique<kaFadeLinear>(1.0f, BoxFadeSpeed(L"CheckBoxFadeInSpeed")));
     ++mShelfBoxCount;
   }
@@ -475,7 +483,8 @@ void kaActionPointPharmacy::Reset() {
   mToolboxRequests = 0;
   for (auto& slot : mShelf) {
     const kaCarriable* item = slot->mCarriable.get();
-    if (item && item->IsKindIn(kaCarriable::kToolbox | kaCarriable::kCoffee)) slot->mCarriable.reset();
+    if (item && item->IsKindIn(kaCarriable::kToolbox | kaCarriable::kCoffee))
+      slot->mCarriable.reset();
   }
 }
 

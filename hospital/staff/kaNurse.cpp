@@ -28,7 +28,8 @@ bool IsIndex(int index) { return index >= 0 && index < kaNurse::kAnimationCount;
 std::wstring GrayTwin(const std::wstring& texture) {
   const size_t dot = texture.rfind(L'.');
   const size_t folder = texture.find_last_of(L"/\\");
-  const bool hasExtension = dot != std::wstring::npos && (folder == std::wstring::npos || dot > folder);
+  const bool hasExtension =
+      dot != std::wstring::npos && (folder == std::wstring::npos || dot > folder);
   return (hasExtension ? texture.substr(0, dot) : texture) + L"_gray.dds";
 }
 
@@ -178,7 +179,8 @@ bool kaNurse::CarriesKind4() const {
 }
 
 bool kaNurse::HasFreeHand() const {
-  return std::any_of(mHands.begin(), mHands.end(), [](const auto& hand) { return hand->IsEmpty(); });
+  return std::any_of(mHands.begin(), mHands.end(),
+                     [](const auto& hand) { return hand->IsEmpty(); });
 }
 
 int kaNurse::GetCarriedCount() const {
@@ -270,10 +272,10 @@ void kaNurse::UpdateHandEffect() {
   if (!mHandEffectArmed) return;
   mHandEffectArmed = false;
   const float s = GetScreenScale();
-  const float x = GetX() + (0.5f - hand->GetPivotX()) * hand->GetFrameWidth() * hand->GetScaleX() -
-                  18.72f * s;
-  const float y = GetY() + (0.5f - hand->GetPivotY()) * hand->GetFrameHeight() * hand->GetScaleY() -
-                  24.64f * s;
+  const float x =
+      GetX() + (0.5f - hand->GetPivotX()) * hand->GetFrameWidth() * hand->GetScaleX() - 18.72f * s;
+  const float y =
+      GetY() + (0.5f - hand->GetPivotY()) * hand->GetFrameHeight() * hand->GetScaleY() - 24.64f * s;
   mHandEffect->FireAt(L"LumraSparks", 0.0f, 0.0f, 0.0f, x, y);
 }
 
@@ -371,8 +373,8 @@ void kaNurse::RenderFigure(const Figure& figure, float dx, float dy) {
     body->RenderAt(figure.x + dx, figure.y + dy);
     if (kaObjectAnimation* overlay = mOverlay[figure.index].get()) {
       const int overlayFrame = overlay->GetCurrentFrame();
-      const uint32_t rgb = ColourByte(mColor[0]) << 16 | ColourByte(mColor[1]) << 8 |
-                           ColourByte(mColor[2]);
+      const uint32_t rgb =
+          ColourByte(mColor[0]) << 16 | ColourByte(mColor[1]) << 8 | ColourByte(mColor[2]);
       overlay->GetSprite()->SetColor(rgb);
       overlay->SetAlpha(figure.alpha);
       overlay->SetFrame(figure.frame);

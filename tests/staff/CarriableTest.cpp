@@ -29,42 +29,57 @@ TEST_F(CarriableTest, EachKindDrawsItsFrames) {
     std::vector<Frame> frames;
   };
   const Case cases[] = {
-      {"dirty sheets", [] { return std::make_unique<kaCarriable>(10, kaCarriable::kDirtySheets); },
-       false, {{kItem, 3, 0.0f, false}}},
-      {"toolbox", [] { return std::make_unique<kaCarriable>(0, kaCarriable::kToolbox); }, false,
+      {"dirty sheets",
+       [] { return std::make_unique<kaCarriable>(10, kaCarriable::kDirtySheets); },
+       false,
+       {{kItem, 3, 0.0f, false}}},
+      {"toolbox",
+       [] { return std::make_unique<kaCarriable>(0, kaCarriable::kToolbox); },
+       false,
        {{kItem, 4, 0.0f, false}}},
-      {"coffee", [] { return std::make_unique<kaCarriable>(0, kaCarriable::kCoffee); }, false,
+      {"coffee",
+       [] { return std::make_unique<kaCarriable>(0, kaCarriable::kCoffee); },
+       false,
        {{kItem, 2, 0.0f, false}}},
       // PatientMaxId is 15: patient 0's mark is 14, patient 5's is 9.
       {"prescription of patient 0",
-       []() -> std::unique_ptr<kaCarriable> { return std::make_unique<kaCarriableTreatment>(3, 0); },
-       false, {{kRecipe, 16, 0.0f, false}, {kRecipe, 14, 0.0f, false}}},
+       []() -> std::unique_ptr<kaCarriable> {
+         return std::make_unique<kaCarriableTreatment>(3, 0);
+       },
+       false,
+       {{kRecipe, 16, 0.0f, false}, {kRecipe, 14, 0.0f, false}}},
       {"highlighted prescription",
-       []() -> std::unique_ptr<kaCarriable> { return std::make_unique<kaCarriableTreatment>(3, 5); },
+       []() -> std::unique_ptr<kaCarriable> {
+         return std::make_unique<kaCarriableTreatment>(3, 5);
+       },
        true,
        {{kRecipe, 16, 0.0f, false}, {kRecipe, 15, 0.0f, true}, {kRecipe, 9, 0.0f, false}}},
       {"mark outside the sheet",
        []() -> std::unique_ptr<kaCarriable> {
          return std::make_unique<kaCarriableTreatment>(3, -10);
        },
-       false, {{kRecipe, 16, 0.0f, false}}},
+       false,
+       {{kRecipe, 16, 0.0f, false}}},
       {"bed prescription, kind 0",
        []() -> std::unique_ptr<kaCarriable> {
          return std::make_unique<kaCarriableBedTreatment>(1, 4, 0);
        },
-       false, {{kItem, 0, 0.0f, false}, {kDigits, 4, 0.0f, false}}},
+       false,
+       {{kItem, 0, 0.0f, false}, {kDigits, 4, 0.0f, false}}},
       {"bed prescription, kind 3, patient 11",
        []() -> std::unique_ptr<kaCarriable> {
          return std::make_unique<kaCarriableBedTreatment>(1, 11, 3);
        },
        false,
-       {{kItem, 7, 0.0f, false}, {kDigits, 8, -0.5f * digit, false},
+       {{kItem, 7, 0.0f, false},
+        {kDigits, 8, -0.5f * digit, false},
         {kDigits, 7, 0.5f * digit, false}}},
       {"bed kind outside the sheet",
        []() -> std::unique_ptr<kaCarriable> {
          return std::make_unique<kaCarriableBedTreatment>(1, 2, 5);
        },
-       false, {}},
+       false,
+       {}},
       {"unknown kind", [] { return std::make_unique<kaCarriable>(0, 32); }, false, {}},
       {"two kind bits", [] { return std::make_unique<kaCarriable>(0, 6); }, false, {}},
   };

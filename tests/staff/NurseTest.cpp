@@ -250,8 +250,8 @@ TEST_F(NurseTest, CarryLimitHasTwoHandsAtLeast) {
   };
   for (const Case c : {Case{"0", 2}, Case{"-3", 2}, Case{"1", 2}, Case{"3", 3}, Case{"500", 8}}) {
     SCOPED_TRACE(c.value);
-    staff_test::InstallTuning(staff_test::Tuning(std::string("<mCarryLimit>") + c.value +
-                                                 "</mCarryLimit>"));
+    staff_test::InstallTuning(
+        staff_test::Tuning(std::string("<mCarryLimit>") + c.value + "</mCarryLimit>"));
     auto nurse = LoadedNurse();
     EXPECT_EQ(nurse->GetCarryLimit(), c.hands);
     for (int i = 0; i < c.hands; ++i) {
@@ -313,8 +313,9 @@ TEST_F(NurseTest, TrailGrowsOnlyWhileBoostedAndWalkingAndFadesAfter) {
 }
 
 TEST_F(NurseTest, ZeroTrailLifetimeAndMissingAnimationsAreSafe) {
-  staff_test::InstallTuning(staff_test::Tuning("<NurseTrailLifeTime>0</NurseTrailLifeTime>"
-                                               "<NurseTrailUpdateTime>0</NurseTrailUpdateTime>"));
+  staff_test::InstallTuning(
+      staff_test::Tuning("<NurseTrailLifeTime>0</NurseTrailLifeTime>"
+                         "<NurseTrailUpdateTime>0</NurseTrailUpdateTime>"));
   // No file at all: nothing to draw or step, and nothing breaks.
   kaNurse nurse(100.0f, 100.0f);
   auto coffee = Coffee();

@@ -128,7 +128,8 @@ TEST_F(ServicePointsTest, LaundryTakesTheSheetsAndKeepsTheRest) {
 
   staff_test::InstallTuning(staff_test::Tuning("<mCarryLimit>3</mCarryLimit>"));
   kaNurse nurse(0.0f, 0.0f);
-  for (int kind : {kaCarriable::kDirtySheets, kaCarriable::kPrescription, kaCarriable::kDirtySheets}) {
+  for (int kind :
+       {kaCarriable::kDirtySheets, kaCarriable::kPrescription, kaCarriable::kDirtySheets}) {
     std::unique_ptr<kaCarriable> item =
         kind == kaCarriable::kPrescription
             ? std::unique_ptr<kaCarriable>(std::make_unique<kaCarriableTreatment>(3, 1))
@@ -176,8 +177,8 @@ class ChairTest : public ServicePointsTest {
   // A mother carrying her child, seated on the chair; both listed by the
   // floor only while they stand or are dragged there.
   kaPatientMum* SeatedMother(kaActionPointChair* chair, int childNumber) {
-    auto* mother = new kaPatientMum(100 + childNumber, &kind_, kaPatient::kKindMother, 0, 0,
-                                    &head_, balloon_, icons_, nullptr);
+    auto* mother = new kaPatientMum(100 + childNumber, &kind_, kaPatient::kKindMother, 0, 0, &head_,
+                                    balloon_, icons_, nullptr);
     auto* child = new kaPatientChild(childNumber, &kind_, kaPatient::kKindChild, 0, 0, &head_,
                                      balloon_, icons_, nullptr);
     mother->SetChild(child);
@@ -219,8 +220,10 @@ TEST_F(ChairTest, ChildDraggedOffItsMother) {
     bool onOtherChair;
   };
   const Case cases[] = {
-      {"on another chair", [](ChairTest&, kaActionPointChair*, kaActionPointChair* other,
-                              kaPatientChild* child) { return other->AcceptPatient(child); },
+      {"on another chair",
+       [](ChairTest&, kaActionPointChair*, kaActionPointChair* other, kaPatientChild* child) {
+         return other->AcceptPatient(child);
+       },
        false, true},
       {"nowhere",
        [](ChairTest&, kaActionPointChair* home, kaActionPointChair*, kaPatientChild* child) {
@@ -228,8 +231,10 @@ TEST_F(ChairTest, ChildDraggedOffItsMother) {
          return false;
        },
        true, false},
-      {"on its mother's chair", [](ChairTest&, kaActionPointChair* home, kaActionPointChair*,
-                                   kaPatientChild* child) { return home->AcceptPatient(child); },
+      {"on its mother's chair",
+       [](ChairTest&, kaActionPointChair* home, kaActionPointChair*, kaPatientChild* child) {
+         return home->AcceptPatient(child);
+       },
        true, false},
   };
   for (const Case& c : cases) {
@@ -344,7 +349,8 @@ TEST_F(ServicePointsTest, OutsidePointKeepsItsPatientsStandingInItsLayer) {
   outside->RenderAt(0.0f, 0.0f);
 
   std::unique_ptr<kaActionPoint> copy = outside->Clone(3);
-  EXPECT_TRUE(static_cast<kaActionPointOutside*>(copy.get())->GetPatientLayer().GetChildren().empty());
+  EXPECT_TRUE(
+      static_cast<kaActionPointOutside*>(copy.get())->GetPatientLayer().GetChildren().empty());
   // The patients go before the point: they leave its layer as they do.
   outside->RemovePatient(sitting.get());
   outside->RemovePatient(standing.get());
