@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #include "InstanceLock.h"
 #include "TestFolders.h"
@@ -12,6 +16,37 @@
 #include "hgeSprite.h"
 #include "kaEngine.h"
 #include "scene/kaObject.h"
+
+namespace {
+
+// The program starts and shuts down once per process: shutdown releases the
+// engine and the services for good. So each whole sequence runs in a process
+// of its own, started afresh, and passes when that process ends without a
+// failure (its failures are printed there).
+void InOwnProcess(void (*body)()) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        body();
+        // The parent shows what this process wrote to stderr.
+        const ::testing::TestResult* result =
+            ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < result->total_part_count(); ++i) {
+          const ::testing::TestPartResult& part = result->GetTestPartResult(i);
+          if (part.failed()) {
+            std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?",
+                         part.line_number(), part.message());
+          }
+        }
+        const int code = ::testing::Test::HasFailure() ? 1 : 0;
+        std::error_code ec;
+        std::filesystem::remove_all(TestTempFolder(), ec);
+        std::exit(code);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
 
 TEST(Startup, ScreenWidthFromDesktopAndModes) {
   struct Case {
@@ -45,6 +80,7 @@ TEST(Startup, FullscreenSetting) {
 }
 
 TEST(Startup, VolumeSettings) {
+  InstallSoundForTest(std::make_unique<kaSound>());
   struct Case {
     const wchar_t* soundFx;
     const wchar_t* music;
@@ -62,13 +98,13 @@ TEST(Startup, VolumeSettings) {
     EXPECT_FLOAT_EQ(GetSound()->GetSoundsVolume(), c.expectedSounds);
     EXPECT_FLOAT_EQ(GetSound()->GetMusicVolume(), c.expectedMusic);
   }
-  DeleteSound();
+  InstallSoundForTest(nullptr);
 }
 
 // The program's own sequence, headless: the engine configured, the window
 // initiated, the game initialised, frames run through the screen states to
 // the main menu, and everything shut down.
-TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
+static void RunsFramesToTheMainMenuAndShutsDown() {
   HGE* hge = GetEngine();
   ASSERT_NE(hge, nullptr);
   ConfigureEngine(800, false);
@@ -105,11 +141,14 @@ TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
   ShutdownGame();
   EXPECT_EQ(GetEngine(), nullptr);  // not re-created after shutdown
 }
+TEST(Startup, RunsFramesToTheMainMenuAndShutsDown) {
+  InOwnProcess(RunsFramesToTheMainMenuAndShutsDown);
+}
 
 // Switching between window and full screen calls the graphics-restore
 // callback, which keeps the setting in step with the window outside the
 // options screens.
-TEST(Startup, WindowSwitchStoresTheFullscreenSetting) {
+static void WindowSwitchStoresTheFullscreenSetting() {
   HGE* hge = GetEngine();
   ASSERT_NE(hge, nullptr);
   ConfigureEngine(800, false);
@@ -127,8 +166,11 @@ TEST(Startup, WindowSwitchStoresTheFullscreenSetting) {
   gScreenState = kScreenLogos;
   ShutdownGame();
 }
+TEST(Startup, WindowSwitchStoresTheFullscreenSetting) {
+  InOwnProcess(WindowSwitchStoresTheFullscreenSetting);
+}
 
-TEST(Startup, SecondCopyEndsWithoutWriting) {
+static void SecondCopyEndsWithoutWriting() {
   InstanceLock first;
   ASSERT_EQ(first.Acquire("Lumras_Velorin_MUTEX"), InstanceLock::Result::Acquired);
 
@@ -151,3 +193,4 @@ TEST(Startup, SecondCopyEndsWithoutWriting) {
 
   EXPECT_EQ(countFiles(), before);
 }
+TEST(Startup, SecondCopyEndsWithoutWriting) { InOwnProcess(SecondCopyEndsWithoutWriting); }
