@@ -11,10 +11,26 @@
 namespace {
 const char* kName = "Lumras_Velorin_MUTEX";
 
-std::string RuntimeFolder() { return getenv("XDG_RUNTIME_DIR"); }
+// Each test locks in fresh runtime and data folders of its own, so no lock
+// file or link of an earlier test is in the way; the variables are put back
+// after.
+class InstanceLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runtime_ = MakeTestFolder("lock_runtime");
+    ASSERT_EQ(chmod(runtime_.c_str(), 0700), 0);
+    data_ = MakeTestFolder("lock_data");
+    setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+    setenv("XDG_DATA_HOME", data_.c_str(), 1);
+  }
+  std::string RuntimeFolder() const { return runtime_; }
+
+  KeptUserFolderVariables kept_;
+  std::string runtime_, data_;
+};
 }  // namespace
 
-TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
+TEST_F(InstanceLockTest, SecondHolderIsRefusedUntilRelease) {
   InstanceLock first;
   InstanceLock second;
   ASSERT_EQ(first.Acquire(kName), InstanceLock::Result::Acquired);
@@ -38,7 +54,7 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
   EXPECT_EQ(first.Acquire("other"), InstanceLock::Result::Acquired);
 }
 
-TEST(InstanceLock, SymlinkAtTheLockPathIsNotFollowed) {
+TEST_F(InstanceLockTest, SymlinkAtTheLockPathIsNotFollowed) {
   std::string target = MakeTestFolder("elsewhere") + "/victim";
   std::string path = RuntimeFolder() + "/" + kName;
   ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
@@ -52,15 +68,15 @@ TEST(InstanceLock, SymlinkAtTheLockPathIsNotFollowed) {
   EXPECT_EQ(ReadTestFile(target), "keep");
 }
 
-TEST(InstanceLock, NamesThatLeaveTheFolderAreRefused) {
+TEST_F(InstanceLockTest, NamesThatLeaveTheFolderAreRefused) {
   InstanceLock lock;
   for (const char* name : {"", "a/b", "../escape", "..", "x..y", "/tmp/abs"}) {
     EXPECT_EQ(lock.Acquire(name), InstanceLock::Result::Failed) << name;
   }
 }
 
-TEST(InstanceLock, WithoutRuntimeFolderUsesTheDataFolder) {
-  std::string data = getenv("XDG_DATA_HOME");
+TEST_F(InstanceLockTest, WithoutRuntimeFolderUsesTheDataFolder) {
+  const std::string data = data_;
   setenv("XDG_RUNTIME_DIR", "", 1);
   InstanceLock lock;
   ASSERT_EQ(lock.Acquire(kName), InstanceLock::Result::Acquired);

@@ -13,7 +13,16 @@
 #include "TestFolders.h"
 #include "UserFolders.h"
 
-TEST(UserFolders, XdgVariablesCountOnlyWhenAbsolute) {
+namespace {
+
+// The variables these tests change are put back after each.
+class UserFolders : public ::testing::Test {
+  KeptUserFolderVariables kept_;
+};
+
+}  // namespace
+
+TEST_F(UserFolders, XdgVariablesCountOnlyWhenAbsolute) {
   setenv("HOME", "/home/lumra/", 1);
   struct Case {
     const char* value;  // null: unset
@@ -41,7 +50,7 @@ TEST(UserFolders, XdgVariablesCountOnlyWhenAbsolute) {
   }
 }
 
-TEST(UserFolders, WithoutHomeThePasswordEntryIsUsed) {
+TEST_F(UserFolders, WithoutHomeThePasswordEntryIsUsed) {
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");
   const passwd* entry = getpwuid(getuid());
@@ -51,7 +60,7 @@ TEST(UserFolders, WithoutHomeThePasswordEntryIsUsed) {
   EXPECT_EQ(UserDataFolder(), (home == "/" ? "" : home) + "/.local/share");
 }
 
-TEST(UserFolders, MakeFoldersMakesParentsPrivately) {
+TEST_F(UserFolders, MakeFoldersMakesParentsPrivately) {
   std::string base = MakeTestFolder("folders");
   std::string deep = base + "/a/b/" + kGameFolderName;
   EXPECT_TRUE(MakeFolders(deep));
@@ -65,7 +74,7 @@ TEST(UserFolders, MakeFoldersMakesParentsPrivately) {
   EXPECT_FALSE(MakeFolders(""));
 }
 
-TEST(UserFolders, ReplaceFileAndReadWholeFile) {
+TEST_F(UserFolders, ReplaceFileAndReadWholeFile) {
   const std::string base = MakeTestFolder("replace");
   const mode_t old = umask(022);
   const std::vector<uint8_t> bytes = {'a', 0, 'b'};
