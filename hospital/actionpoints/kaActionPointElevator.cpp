@@ -59,6 +59,8 @@ void kaActionPointElevator::CreateButtons() {
                                                 1.0f, 5, 3, 2);
   mButtons = std::make_unique<hgeGUI>();
   kaTextureEntry* sheet = textures->GetTexture(kButtonsTexture);
+  // Held while the buttons are made: its size is known once it is loaded.
+  if (sheet) sheet->Acquire();
   const int floors = SessionFloorCount();
   const float step = 0.75f * float(sheet ? sheet->GetHeight() : 0);
   float y = GetY() + float(floors) * step * 0.5f;
@@ -70,6 +72,7 @@ void kaActionPointElevator::CreateButtons() {
     mButtons->AddCtrl(button);
     y -= step;
   }
+  if (sheet) sheet->Release();
 }
 
 void kaActionPointElevator::RenderAt(float dx, float dy) {

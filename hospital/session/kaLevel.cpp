@@ -812,6 +812,8 @@ void kaLevel::DeletePatient(kaPatient* patient) {
 
 void kaLevel::FinishPatient(kaPatient* patient) {
   if (kaActionPoint* point = patient->GetCurrentActionPoint()) point->RemovePatient(patient);
+  // A rider keeps its elevator's link, which no slot backs.
+  patient->SetCurrentActionPoint(nullptr);
   MoveToLayer(patient, kActorsLayer);
   patient->SettleBill();
   patient->SetLifecycle(kaPatient::kLifeFinished);
@@ -858,6 +860,7 @@ void kaLevel::CollapsePatient(kaPatient* patient) {
   OnPatientCollapsed(patient);
   ForgetInSession(patient);
   if (kaActionPoint* point = patient->GetCurrentActionPoint()) point->RemovePatient(patient);
+  patient->SetCurrentActionPoint(nullptr);
   if (patient->GetPosture() != kaPatient::kPostureCollapsed) {
     patient->SetPosture(kaPatient::kPostureCollapsed);
     patient->SetBodyAnimation(kBodyStanding);
