@@ -198,27 +198,24 @@ void kaNurse::ClearHands() {
 
 // ---- poses ------------------------------------------------------------------
 
-void kaNurse::PlayActionPose(const kaMovable* point, kaCallback* callback) {
+void kaNurse::StartPose(const kaMovable* point, int leftIndex, int flags, kaCallback* callback) {
   const float pointX = point ? point->GetX() : GetX();
-  mFigure.index = GetX() > pointX ? kActionLeft : kActionRight;
+  mFigure.index = GetX() > pointX ? leftIndex : leftIndex + 1;
   mPoseRunning = true;
   mPoseCallback = callback;
   if (kaObjectAnimation* animation = mBody[mFigure.index].get()) {
-    animation->SetFlags(kaObjectAnimation::kForwardOnce);
+    animation->SetFlags(flags);
     animation->Play();
   }
 }
 
+void kaNurse::PlayActionPose(const kaMovable* point, kaCallback* callback) {
+  StartPose(point, kActionLeft, kaObjectAnimation::kForwardOnce, callback);
+}
+
+// Only the action pose reports its end; an old callback must not be told.
 void kaNurse::PlayHandPose(const kaMovable* point) {
-  const float pointX = point ? point->GetX() : GetX();
-  mFigure.index = GetX() > pointX ? kHandLeft : kHandRight;
-  mPoseRunning = true;
-  // Only the action pose reports its end; an old callback must not be told.
-  mPoseCallback = nullptr;
-  if (kaObjectAnimation* animation = mBody[mFigure.index].get()) {
-    animation->SetFlags(kaObjectAnimation::kForwardLoop);
-    animation->Play();
-  }
+  StartPose(point, kHandLeft, kaObjectAnimation::kForwardLoop, nullptr);
 }
 
 void kaNurse::EndPose() {

@@ -151,6 +151,8 @@ class kaNurse : public kaRenderable, public kaUpdateable {
  private:
   // 4 c + 2 down + right for the two drawn hands.
   int WalkingIndex(bool down, bool right) const;
+  // Facing point: leftIndex, or the next index when she stands left of it.
+  void StartPose(const kaMovable* point, int leftIndex, int flags, kaCallback* callback);
   void UpdateTrail(float dt);
   void UpdateHandEffect();
   void RenderFigure(const Figure& figure, float dx, float dy);
