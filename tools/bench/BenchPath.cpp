@@ -1,16 +1,27 @@
 // velorin-bench path: the time of one FindPath query between random waypoints
-// of square grid graphs, median and 99th percentile, each beside its goal.
+// of square grid graphs, and between the nurse's waypoints of every floor of
+// the pack's hospitals, median and 99th percentile, each beside its goal.
 #include "BenchPath.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "actionpoints/kaActionPoint.h"
+#include "actionpoints/kaActionPointCatalogue.h"
+#include "assets/kaAnimationTable.h"
+#include "assets/kaTextureManager.h"
+#include "data/kaXmlHandle.h"
+#include "kaEngine.h"
 #include "pathfinding/kaPathFinder.h"
+#include "session/kaElevatorQueue.h"
+#include "session/kaLevel.h"
 
 namespace {
 
@@ -68,19 +79,97 @@ Figures TimeQueries(const kaWalkGraph& graph, const std::vector<std::pair<int, i
   return figures;
 }
 
-// Random pairs of the given ids, the same on every run.
+// Random pairs of two different ids, the same on every run.
 std::vector<std::pair<int, int>> SampleQueries(const std::vector<int>& ids, int count,
                                                unsigned seed) {
   std::vector<std::pair<int, int>> queries;
-  if (ids.empty()) return queries;
+  if (ids.size() < 2) return queries;
   std::mt19937 random(seed);
   std::uniform_int_distribution<size_t> pick(0, ids.size() - 1);
-  for (int i = 0; i < count; ++i) queries.emplace_back(ids[pick(random)], ids[pick(random)]);
+  while (int(queries.size()) < count) {
+    const int start = ids[pick(random)];
+    const int goal = ids[pick(random)];
+    if (start != goal) queries.emplace_back(start, goal);
+  }
   return queries;
 }
 
 void PrintFigure(const std::string& name, double value, double goal) {
   std::printf("%-34s %10.2f goal %g\n", name.c_str(), value, goal);
+}
+
+// The floors of the pack's hospitals, loaded as the game loads them: the
+// layout of each floor named by "Media\hospitals.xml".
+struct PackFloor {
+  std::string name;  // hospitalN_floorI
+  std::unique_ptr<kaLevel> level;
+};
+struct PackHospital {
+  std::unique_ptr<kaElevatorQueue> queue;  // goes after its floors
+  std::vector<PackFloor> floors;
+};
+
+// The engine with the pack, the animations and the point prototypes the
+// floors are made of; empty with a reason when something is missing.
+bool LoadPackFloors(std::vector<PackHospital>& hospitals, std::string& why) {
+  HGE* hge = GetEngine();
+  if (!hge) {
+    why = "no engine";
+    return false;
+  }
+  // Nothing is shown: the pictures load without a window on the screen.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  hge->System_SetStateBool(hgeState::Windowed, true);
+  if (!hge->System_Initiate()) {
+    why = "the engine did not start";
+    return false;
+  }
+  if (!GetAnimationTable()->Load() || !GetActionPointCatalogue()->Load()) {
+    why = "the pack's animations or point catalogue did not load";
+    return false;
+  }
+  std::unique_ptr<kaXmlHandle> xml = kaXmlHandle::Load(L"Media\\hospitals.xml");
+  if (!xml || !xml->EnterChild(L"HospitalInfo")) {
+    why = "the pack has no Media\\hospitals.xml";
+    return false;
+  }
+  const auto number = [](const wchar_t* text) {
+    return text ? int(std::wcstol(text, nullptr, 10)) : 0;
+  };
+  const wchar_t* folderText = xml->GetChildText(L"InfoFolder");
+  const std::wstring infoFolder = folderText ? folderText : L"";
+  const int count = number(xml->GetChildText(L"Number"));
+  const float h = GetScreenHeight();
+  const float offsets[] = {0.0f, -166.0f, -342.0f, -508.0f};
+  for (int i = 0; i < count; ++i) {
+    std::unique_ptr<kaXmlHandle> hospital = xml->CreateSubHandle();
+    if (!hospital || !hospital->EnterChild((L"Hospital" + std::to_wstring(i + 1)).c_str()))
+      continue;
+    PackHospital& loaded = hospitals.emplace_back();
+    loaded.queue = std::make_unique<kaElevatorQueue>();
+    const int levels = std::min(number(hospital->GetChildText(L"Levels")), 4);
+    for (int f = 0; f < levels; ++f) {
+      const wchar_t* info =
+          hospital->GetValue((L"Level" + std::to_wstring(f + 1)).c_str(), L"Info");
+      if (!info) continue;
+      auto level = std::make_unique<kaLevel>();
+      if (!level->Load(f, infoFolder + info, 0.0f, offsets[f] * h / 600.0f + h / 2.0f, nullptr,
+                       loaded.queue.get())) {
+        continue;
+      }
+      loaded.floors.push_back(
+          {"hospital" + std::to_string(i + 1) + "_floor" + std::to_string(f), std::move(level)});
+    }
+  }
+  return true;
+}
+
+void UnloadPackFloors(std::vector<PackHospital>& hospitals) {
+  hospitals.clear();
+  DeleteActionPointCatalogue();
+  DeleteAnimationTable();
+  DeleteTextureManager();
+  ReleaseEngine();
 }
 
 // Queries per graph from "--queries N"; 0 when the arguments are wrong.
@@ -121,6 +210,37 @@ int RunBenchPath(const std::vector<std::string>& args) {
     PrintFigure("path_us_p99_" + size, f.p99, grid.p99Goal);
     if (grid.side == 30) median30 = f.median;
   }
+
+  // Every pack floor: between the waypoints the nurse walks to for its points.
+  std::vector<PackHospital> hospitals;
+  std::string why;
+  if (!LoadPackFloors(hospitals, why)) {
+    std::printf("# pack floors not measured: %s\n", why.c_str());
+  }
+  int floorCount = 0;
+  for (const PackHospital& hospital : hospitals) {
+    for (const PackFloor& floor : hospital.floors) {
+      const kaWalkGraph& graph = floor.level->GetWalkNodes();
+      std::set<int> nodes;
+      for (const auto& [id, point] : floor.level->GetActionPoints()) {
+        if (point && graph.count(point->GetNurseNode())) nodes.insert(point->GetNurseNode());
+      }
+      const std::vector<int> ids(nodes.begin(), nodes.end());
+      if (ids.size() < 2) {
+        std::printf("# %s: fewer than two nurse waypoints\n", floor.name.c_str());
+        continue;
+      }
+      std::printf("# %s: %zu waypoints, %zu of them the nurse's\n", floor.name.c_str(),
+                  graph.size(), ids.size());
+      const Figures f = TimeQueries(graph, SampleQueries(ids, count, 17u + unsigned(floorCount)));
+      PrintFigure("path_us_median_" + floor.name, f.median, 5);
+      PrintFigure("path_us_p99_" + floor.name, f.p99, 50);
+      ++floorCount;
+    }
+  }
+  UnloadPackFloors(hospitals);
+  std::printf("# %d pack floors measured\n", floorCount);
+
   std::printf("path_us_median_30x30 %.2f goal 5\n", median30);
   return 0;
 }
