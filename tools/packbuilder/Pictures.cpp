@@ -10,6 +10,7 @@
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
 #include "PicturesFloorPoints.h"
+#include "PicturesFloors.h"
 #include "PicturesHospital.h"
 #include "PicturesMessageBox.h"
 #include "PicturesNurse.h"
@@ -225,7 +226,7 @@ const std::vector<Picture>& RegisteredPictures() {
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
-          NursePictures(), PharmacyPictures(), FloorPointPictures()}) {
+          NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -160,10 +160,12 @@ void DrawCounter(cairo_t* cr, int, int) {
 
 // --- Shelves, board, sign -----------------------------------------------------
 
-void DrawShelves(cairo_t* cr, int, int) {
-  for (int f = 0; f < 2; ++f) {
+}  // namespace
+
+void DrawPharmacyShelves(cairo_t* cr, bool stocked) {
+  {
+    const int f = stocked ? 1 : 0;
     cairo_save(cr);
-    cairo_translate(cr, f * kShelvesW, 0);
     const double w = kShelvesW, h = kShelvesH;
     // The cabinet: sides, back and three boards.
     cairo_rectangle(cr, 3, 4, w - 6, h - 6);
@@ -199,6 +201,17 @@ void DrawShelves(cairo_t* cr, int, int) {
       cairo_rectangle(cr, 6, base, w - 12, 4);
       FillAndOutline(cr, 0x8d5a34, kInk, 1.0);
     }
+    cairo_restore(cr);
+  }
+}
+
+namespace {
+
+void DrawShelves(cairo_t* cr, int, int) {
+  for (int f = 0; f < 2; ++f) {
+    cairo_save(cr);
+    cairo_translate(cr, f * kShelvesW, 0);
+    DrawPharmacyShelves(cr, f == 1);
     cairo_restore(cr);
   }
 }

@@ -22,6 +22,10 @@
 // sign on the counter's front, kSignW x kSignH.
 std::vector<Picture> PharmacyPictures();
 
+// The wall shelves with their boxes and bottles, kShelvesW x kShelvesH at the
+// origin: also painted on the walls of the upper floors behind their counter.
+void DrawPharmacyShelves(cairo_t* cr, bool stocked);
+
 constexpr int kCounterW = 152;
 constexpr int kCounterH = 96;
 constexpr int kShelvesW = 156;

@@ -1,0 +1,18 @@
+// The floor pictures, drawn by the pack builder from the floor plans
+// (FloorPlans.h): "Media/Textures/Hospitals/hospital<h>_piso<f>_0.dds",
+// kFloorPictureW x kFloorPictureH, the whole building as the game shows it
+// with floor f open: the storeys above cut away to the sky, the floor's back
+// wall with its windows, its tiled rooms and low cut walls, the storeys below
+// seen from the street, and the ambulance drive and the pavement outside.
+// Every point of the plan has its place left free and marked on the floor.
+#pragma once
+
+#include <vector>
+
+#include "FloorPlans.h"
+#include "Pictures.h"
+
+std::vector<Picture> FloorPictures();
+
+// Draws one floor on a kFloorPictureW x kFloorPictureH surface.
+void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan);
