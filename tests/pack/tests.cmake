@@ -3,6 +3,7 @@
 velorin_test(pack_asset_tests LIBS velorin_packbuilder SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FloorSoundsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NursePicturesTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PointPicturesTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PointPicturesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloorPlansTest.cpp)
 velorin_test(pack_floor_tests LIBS hospital velorin_packbuilder SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PackFloorsTest.cpp)

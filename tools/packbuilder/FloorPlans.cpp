@@ -143,12 +143,12 @@ FloorPlan Ground(int hospital, int floorCount, const std::vector<Fill>& fills) {
   b.Node(kChairsNode, 320, 470);
   b.Node(kOutsideNode, 390, 548);
   b.Node(kPharmacyNode, 205, 300);
-  b.Node(kLaundryNode, 330, 296);
-  b.Node(kTriageNode, 440, 372);
+  b.Node(kLaundryNode, 315, 296);
+  b.Node(kTriageNode, 420, 372);
   b.Node(kBayNode, 60, 440);
   b.Node(kStretcherNode, 95, 548);
   b.Node(kWardEntry, 500, 485);
-  b.Node(kLaneBack1, 530, 335);
+  b.Node(kLaneBack1, 535, 335);
   b.Node(kLaneBack2, 645, 335);
   b.Node(kLaneBack3, 750, 335);
   b.Node(kLaneFront1, 560, 485);
@@ -185,8 +185,8 @@ FloorPlan Ground(int hospital, int floorCount, const std::vector<Fill>& fills) {
   outside.slots = {{90, 0}, {30, 0}, {-30, 0}, {-90, 0}};
   PlanBuilder::SetArea(outside, 265, 500, 515, 600);
   b.Point(3, kGlassDoor, 180, 452);
-  b.Point(4, kTriage, 440, 262, -1, kTriageNode);
-  b.Point(5, kLaundry, 330, 216, kLaundryNode);
+  b.Point(4, kTriage, 420, 262, -1, kTriageNode);
+  b.Point(5, kLaundry, 315, 216, kLaundryNode);
   PlanPoint& bay = b.Point(6, kAmbulance, 60, 330, -1, kBayNode);
   bay.slots = {{0, 0}};
   PlanBuilder::SetArea(bay, 8, 236, 114, 424);
@@ -195,7 +195,7 @@ FloorPlan Ground(int hospital, int floorCount, const std::vector<Fill>& fills) {
   PlanBuilder::SetArea(stretcher, 20, 428, 120, 512);
   if (elevator) b.Point(8, kElevator, 640, 112, kElevatorNode);
 
-  std::vector<Place> places = {{530, 250, kLaneBack1}};
+  std::vector<Place> places = {{535, 250, kLaneBack1}};
   if (!elevator) places.push_back({640, 250, kLaneBack2});
   places.push_back({750, 250, kLaneBack3});
   places.push_back({560, 415, kLaneFront1});
@@ -239,9 +239,9 @@ enum UpperNode {
 FloorPlan Upper(int hospital, int floor, int floorCount, const std::vector<Fill>& fills) {
   PlanBuilder b(hospital, floor, floorCount, FloorKind::kUpper);
   b.Node(kUpperPharmacyNode, 205, 300);
-  b.Node(kUpperLaundryNode, 320, 296);
+  b.Node(kUpperLaundryNode, 310, 296);
   b.Node(kLane1, 305, 335);
-  b.Node(kLane2, 410, 335);
+  b.Node(kLane2, 415, 335);
   b.Node(kLane3, 455, 335);
   b.Node(kLane4, 535, 335);
   b.Node(kLane5, 610, 335);
@@ -278,9 +278,9 @@ FloorPlan Upper(int hospital, int floor, int floorCount, const std::vector<Fill>
   PlanPoint& arrival = b.Point(1, kArrival, 640, 262, -1, kLane5);
   arrival.slots = {{35, 0}, {0, 0}, {-35, 0}};
   PlanBuilder::SetArea(arrival, 585, 200, 695, 320);
-  b.Point(2, kLaundry, 320, 216, kUpperLaundryNode);
+  b.Point(2, kLaundry, 310, 216, kUpperLaundryNode);
   b.Point(8, kElevator, 640, 112, kUpperElevatorNode);
-  b.Places({{410, 250, kLane2},
+  b.Places({{415, 250, kLane2},
             {535, 250, kLane4},
             {750, 250, kLane6},
             {230, 415, kFront1},
