@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessWindow.h"
 #include "StaffTestUtil.h"
+#include "TestPictures.h"
 #include "actionpoints/kaActionPointCatalogue.h"
 #include "actionpoints/kaActionPointPharmacy.h"
 #include "actionpoints/kaActionPointUpperPharmacy.h"
 #include "assets/kaTextureEntry.h"
+#include "kaEngine.h"
 #include "session/kaLevel.h"
 #include "staff/kaNurse.h"
 
@@ -410,6 +413,62 @@ TEST_F(PharmacyTest, PicturesAndMissingParts) {
   EXPECT_EQ(Filled(counter), 1);
   counter->RenderAt(0.0f, 0.0f);
   EXPECT_EQ(counter->GetPharmacistAnimation(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The pack's counter drawn headless with two items on its shelf, one of them
+// queued for the nurse.
+class PharmacyPictureTest : public HeadlessWindow {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(GetEngine(), nullptr);
+    HeadlessWindow::SetUp();
+    staff_test::InstallTuning(staff_test::Tuning());
+    InstallSoundForTest(std::make_unique<staff_test::RecordingSound>());
+    ASSERT_TRUE(GetAnimationTable()->Load());
+    ASSERT_TRUE(GetActionPointCatalogue()->Load());
+  }
+  void TearDown() override {
+    DeleteActionPointCatalogue();
+    DeleteAnimationTable();
+    DeleteTextureManager();
+    InstallSoundForTest(nullptr);
+    SetGlobalsForTest(nullptr);
+    HeadlessWindow::TearDown();
+  }
+};
+
+TEST_F(PharmacyPictureTest, CounterShowsItsPartsShelfAndBoxes) {
+  std::unique_ptr<kaActionPoint> point = GetActionPointCatalogue()->GetPrototype(11)->Clone(1);
+  auto* counter = static_cast<kaActionPointPharmacy*>(point.get());
+  counter->SetVisible(true);
+  counter->SetPosition(400.0f, 300.0f);
+  counter->Update(0.0f);
+  Frame([&] { counter->Render(); });
+  EXPECT_GT(LitPixels(), 2000);
+  const std::vector<uint32_t> bare = hge_->Test_GetFrame();
+
+  std::unique_ptr<kaCarriable> prescription = std::make_unique<kaCarriableTreatment>(3, 0);
+  std::unique_ptr<kaCarriable> coffee = std::make_unique<kaCarriable>(0, kaCarriable::kCoffee);
+  ASSERT_TRUE(counter->ShelveItem(prescription));
+  ASSERT_TRUE(counter->ShelveItem(coffee));
+  kaCarriableContainer* slot = counter->GetShelfSlot(1);
+  ASSERT_TRUE(counter->AddCheckBox(slot->GetX(), slot->GetY()) ||
+              counter->AddCheckBox(slot->GetX(), slot->GetY() - 4.0f));
+  for (int i = 0; i < 5; ++i) counter->Update(0.1f);
+  Frame([&] { counter->Render(); });
+  // The items and the box show where the slots are.
+  const std::vector<uint32_t>& shown = hge_->Test_GetFrame();
+  int changed = 0;
+  for (size_t i = 0; i < shown.size(); ++i) changed += shown[i] != bare[i];
+  EXPECT_GT(changed, 300);
+  const kaCarriableContainer* first = counter->GetShelfSlot(0);
+  EXPECT_NE(shown[size_t(first->GetY()) * kW + size_t(first->GetX())],
+            bare[size_t(first->GetY()) * kW + size_t(first->GetX())]);
+  EXPECT_TRUE(SaveTestPicture(hge_->Test_GetFrame(), kW, kH, "pharmacy-counter.png"));
 }
 
 }  // namespace
