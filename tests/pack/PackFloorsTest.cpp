@@ -13,6 +13,9 @@
 
 #include "../floor/FloorTestUtil.h"
 #include "FloorPlans.h"
+#include "PicturesFloorPoints.h"
+#include "PicturesNurse.h"
+#include "PicturesPharmacy.h"
 #include "TestPictures.h"
 #include "actionpoints/kaActionPointEmpty.h"
 #include "assets/kaTextureEntry.h"
@@ -217,6 +220,25 @@ TEST_F(PackFloors, ASeededPatientSitsOnEachGroundFloor) {
              patient->GetLifecycle() == kaPatient::kLifeInHospital;
     }));
     EXPECT_EQ(patient->GetPosture(), 3);  // seated
+  }
+}
+
+// The sheets of the nurse, the pharmacy and the floor's points decode from
+// the built pack at the size they were drawn.
+TEST_F(PackFloors, PointAndNurseSheetsDecodeFromThePackAtTheirSize) {
+  std::vector<Picture> sheets = NursePictures();
+  for (const Picture& p : PharmacyPictures()) sheets.push_back(p);
+  for (const Picture& p : FloorPointPictures()) sheets.push_back(p);
+  for (const Picture& p : sheets) {
+    SCOPED_TRACE(p.name);
+    std::wstring name(p.name.begin(), p.name.end());
+    for (wchar_t& c : name) c = c == L'/' ? L'\\' : c;
+    kaTextureEntry* texture = GetTextureManager()->GetTexture(name);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->Acquire());
+    EXPECT_EQ(texture->GetWidth(), p.width);
+    EXPECT_EQ(texture->GetHeight(), p.height);
+    texture->Release();
   }
 }
 
