@@ -5,44 +5,14 @@
 
 namespace {
 
-// Action-point types the plans place.
-enum Type {
-  kEmpty = 0,
-  kBed = 1,
-  kChair = 2,
-  kXRay = 3,
-  kQuickTreat = 4,
-  kGlassDoor = 5,
-  kOutside = 6,
-  kTriage = 7,
-  kElevator = 8,
-  kArrival = 9,
-  kLaundry = 10,
-  kPharmacy = 11,
-  kAmbulance = 12,
-  kCAT = 17,
-  kPhysiotherapy = 19,
-  kOphthalmology = 20,
-  kPsychiatry = 21,
-  kChemotherapy = 22,
-  kBabyscan = 23,
-  kDentist = 24,
-  kCardiology = 25,
-  kOperation = 26,
-  kUltraScan = 31,
-  kUpperPharmacy = 32,
-  kStretcher = 33,
-  kHelicopter = 35,
-};
-
 // What a machine place of a floor holds: a machine, or an empty place for
 // one (slot kind 1: beds only).
 struct Fill {
   int type;
   int slotKind = 0;
 };
-constexpr Fill kEmptyPlace{kEmpty, 0};
-constexpr Fill kEmptyBedPlace{kEmpty, 1};
+constexpr Fill kEmptyPlace{PlanType::kEmpty, 0};
+constexpr Fill kEmptyBedPlace{PlanType::kEmpty, 1};
 
 // A machine place: where the machine stands and the lane node in front of
 // it, where the nurse brings its prescriptions and its patients walk off.
@@ -79,7 +49,7 @@ class PlanBuilder {
     for (size_t i = 0; i < places.size() && i < fills.size(); ++i) {
       const Place& at = places[i];
       PlanPoint& p = Point(10 + int(i), fills[i].type, at.x, at.y, at.node, at.node);
-      if (fills[i].type == kEmpty) {
+      if (fills[i].type == PlanType::kEmpty) {
         p.make = PointMake::kEquipment;
         p.slotKind = fills[i].slotKind;
       }
@@ -179,21 +149,21 @@ FloorPlan Ground(int hospital, int floorCount, const std::vector<Fill>& fills) {
   }
   if (elevator) b.Link(kElevatorNode, kLaneBack2);
 
-  b.Point(0, kPharmacy, 205, 226, kPharmacyNode);
-  b.Point(1, kChair, 320, 404, -1, kChairsNode);
-  PlanPoint& outside = b.Point(2, kOutside, 390, 552, -1, kOutsideNode);
+  b.Point(0, PlanType::kPharmacy, 205, 226, kPharmacyNode);
+  b.Point(1, PlanType::kChair, 320, 404, -1, kChairsNode);
+  PlanPoint& outside = b.Point(2, PlanType::kOutside, 390, 552, -1, kOutsideNode);
   outside.slots = {{90, 0}, {30, 0}, {-30, 0}, {-90, 0}};
   PlanBuilder::SetArea(outside, 265, 500, 515, 600);
-  b.Point(3, kGlassDoor, 180, 452);
-  b.Point(4, kTriage, 420, 262, -1, kTriageNode);
-  b.Point(5, kLaundry, 315, 216, kLaundryNode);
-  PlanPoint& bay = b.Point(6, kAmbulance, 60, 330, -1, kBayNode);
+  b.Point(3, PlanType::kGlassDoor, 180, 452);
+  b.Point(4, PlanType::kTriage, 420, 262, -1, kTriageNode);
+  b.Point(5, PlanType::kLaundry, 315, 216, kLaundryNode);
+  PlanPoint& bay = b.Point(6, PlanType::kAmbulance, 60, 330, -1, kBayNode);
   bay.slots = {{0, 0}};
   PlanBuilder::SetArea(bay, 8, 236, 114, 424);
-  PlanPoint& stretcher = b.Point(7, kStretcher, 70, 470, -1, kStretcherNode);
+  PlanPoint& stretcher = b.Point(7, PlanType::kStretcher, 70, 470, -1, kStretcherNode);
   stretcher.slots = {{0, 0}};
   PlanBuilder::SetArea(stretcher, 20, 428, 120, 512);
-  if (elevator) b.Point(8, kElevator, 640, 112, kElevatorNode);
+  if (elevator) b.Point(8, PlanType::kElevator, 640, 112, kElevatorNode);
 
   std::vector<Place> places = {{535, 250, kLaneBack1}};
   if (!elevator) places.push_back({640, 250, kLaneBack2});
@@ -274,12 +244,12 @@ FloorPlan Upper(int hospital, int floor, int floorCount, const std::vector<Fill>
                                                           {kLane5, kFront6}}) {
     b.Link(from, to);
   }
-  b.Point(0, kUpperPharmacy, 205, 226, kUpperPharmacyNode);
-  PlanPoint& arrival = b.Point(1, kArrival, 640, 262, -1, kLane5);
+  b.Point(0, PlanType::kUpperPharmacy, 205, 226, kUpperPharmacyNode);
+  PlanPoint& arrival = b.Point(1, PlanType::kArrival, 640, 262, -1, kLane5);
   arrival.slots = {{35, 0}, {0, 0}, {-35, 0}};
   PlanBuilder::SetArea(arrival, 585, 200, 695, 320);
-  b.Point(2, kLaundry, 310, 216, kUpperLaundryNode);
-  b.Point(8, kElevator, 640, 112, kUpperElevatorNode);
+  b.Point(2, PlanType::kLaundry, 310, 216, kUpperLaundryNode);
+  b.Point(8, PlanType::kElevator, 640, 112, kUpperElevatorNode);
   b.Places({{415, 250, kLane2},
             {535, 250, kLane4},
             {750, 250, kLane6},
@@ -352,13 +322,13 @@ FloorPlan Roof(int hospital, int floor, int floorCount, const std::vector<Fill>&
                                                           {kRoofLane3, kRoofFront4}}) {
     b.Link(from, to);
   }
-  b.Point(0, kUpperPharmacy, 430, 226, kRoofPharmacyNode);
-  PlanPoint& arrival = b.Point(1, kArrival, 640, 262, -1, kRoofLane3);
+  b.Point(0, PlanType::kUpperPharmacy, 430, 226, kRoofPharmacyNode);
+  PlanPoint& arrival = b.Point(1, PlanType::kArrival, 640, 262, -1, kRoofLane3);
   arrival.slots = {{35, 0}, {0, 0}, {-35, 0}};
   PlanBuilder::SetArea(arrival, 585, 200, 695, 320);
-  b.Point(2, kLaundry, 540, 216, kRoofLaundryNode);
-  b.Point(8, kElevator, 640, 112, kRoofElevatorNode);
-  PlanPoint& pad = b.Point(9, kHelicopter, 230, 380, -1, kPadNode);
+  b.Point(2, PlanType::kLaundry, 540, 216, kRoofLaundryNode);
+  b.Point(8, PlanType::kElevator, 640, 112, kRoofElevatorNode);
+  PlanPoint& pad = b.Point(9, PlanType::kHelicopter, 230, 380, -1, kPadNode);
   pad.slots = {{0, 0}};
   PlanBuilder::SetArea(pad, 140, 290, 320, 460);
   b.Places({{750, 250, kRoofLane4},
@@ -374,9 +344,11 @@ FloorPlan Roof(int hospital, int floor, int floorCount, const std::vector<Fill>&
 }
 
 std::vector<HospitalPlan> MakeHospitals() {
-  const Fill xray{kXRay}, bed{kBed}, couch{kQuickTreat}, cat{kCAT}, physio{kPhysiotherapy},
-      eyes{kOphthalmology}, psych{kPsychiatry}, chemo{kChemotherapy}, baby{kBabyscan},
-      dentist{kDentist}, cardio{kCardiology}, operation{kOperation}, ultra{kUltraScan};
+  const Fill xray{PlanType::kXRay}, bed{PlanType::kBed}, couch{PlanType::kQuickTreat},
+      cat{PlanType::kCAT}, physio{PlanType::kPhysiotherapy}, eyes{PlanType::kOphthalmology},
+      psych{PlanType::kPsychiatry}, chemo{PlanType::kChemotherapy}, baby{PlanType::kBabyscan},
+      dentist{PlanType::kDentist}, cardio{PlanType::kCardiology}, operation{PlanType::kOperation},
+      ultra{PlanType::kUltraScan};
   const Fill e = kEmptyPlace, eb = kEmptyBedPlace;
   std::vector<HospitalPlan> all;
   // Every hospital starts with the machines of its first day; the empty

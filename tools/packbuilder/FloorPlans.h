@@ -30,6 +30,38 @@ constexpr float kOuterWall = 12;  // the cut outer wall on the left
 // building lines up on every floor.
 float FloorOffset(int floor);
 
+// Action-point types the plans place.
+namespace PlanType {
+enum : int {
+  kEmpty = 0,
+  kBed = 1,
+  kChair = 2,
+  kXRay = 3,
+  kQuickTreat = 4,
+  kGlassDoor = 5,
+  kOutside = 6,
+  kTriage = 7,
+  kElevator = 8,
+  kArrival = 9,
+  kLaundry = 10,
+  kPharmacy = 11,
+  kAmbulance = 12,
+  kCAT = 17,
+  kPhysiotherapy = 19,
+  kOphthalmology = 20,
+  kPsychiatry = 21,
+  kChemotherapy = 22,
+  kBabyscan = 23,
+  kDentist = 24,
+  kCardiology = 25,
+  kOperation = 26,
+  kUltraScan = 31,
+  kUpperPharmacy = 32,
+  kStretcher = 33,
+  kHelicopter = 35,
+};
+}  // namespace PlanType
+
 enum class PointMake {
   kDropArea,   // visible clone of a prototype (actionDropArea)
   kEquipment,  // an empty place where a machine can be bought (actionEquipmentID)

@@ -18,32 +18,6 @@ constexpr double kBuildingRight = kFloorPictureW;
 constexpr double kHorizon = 150;   // the far edge of the ground, in ground-floor coordinates
 constexpr double kPavement = 516;  // where the pavement starts, in ground-floor coordinates
 
-// Types the pictures care about.
-enum : int {
-  kEmpty = 0,
-  kChair = 2,
-  kGlassDoor = 5,
-  kOutside = 6,
-  kTriage = 7,
-  kElevator = 8,
-  kArrival = 9,
-  kLaundry = 10,
-  kPharmacy = 11,
-  kAmbulance = 12,
-  kUpperPharmacy = 32,
-  kStretcher = 33,
-  kHelicopter = 35,
-};
-
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-  uint32_t out = 0;
-  for (int shift : {0, 8, 16}) {
-    const double x = ((a >> shift) & 0xff) * (1 - t) + ((b >> shift) & 0xff) * t;
-    out |= uint32_t(std::clamp(x + 0.5, 0.0, 255.0)) << shift;
-  }
-  return out;
-}
-
 // A small deterministic generator for the scatter of clouds, trees, joints.
 struct Scatter {
   uint32_t state;
@@ -129,7 +103,7 @@ void Backdrop(cairo_t* cr, int hospital) {
         const double x = i * 62 - 10 + rnd.Next() * 20, w = 40 + rnd.Next() * 24;
         const double top = h - 60 - rnd.Next() * 190;
         Rect(cr, x, top, x + w, h);
-        FillAndOutline(cr, Mix(0x8fa3b8, 0xcfd8e3, rnd.Next()), 0x5d6d7e, 1.2);
+        FillAndOutline(cr, MixRgb(0x8fa3b8, 0xcfd8e3, rnd.Next()), 0x5d6d7e, 1.2);
         for (double y = top + 8; y < h - 10; y += 14) {
           for (double wx = x + 6; wx < x + w - 8; wx += 10) {
             Rect(cr, wx, y, wx + 5, y + 7);
@@ -154,7 +128,7 @@ void Backdrop(cairo_t* cr, int hospital) {
         for (int i = 0; i < 9; ++i) {
           const double x = 10 + i * 90 + rnd.Next() * 30, y = h - 6;
           Rect(cr, x, y - 22, x + 26, y);
-          FillAndOutline(cr, Mix(0xffe0b2, 0xffccbc, rnd.Next()), kInk, 1.1);
+          FillAndOutline(cr, MixRgb(0xffe0b2, 0xffccbc, rnd.Next()), kInk, 1.1);
           cairo_move_to(cr, x - 3, y - 22);
           cairo_line_to(cr, x + 13, y - 34);
           cairo_line_to(cr, x + 29, y - 22);
@@ -164,7 +138,7 @@ void Backdrop(cairo_t* cr, int hospital) {
       }
       for (int i = 0; i < 10; ++i) {
         Tree(cr, 15 + i * 84 + rnd.Next() * 30, h - 2, 0.7 + 0.3 * rnd.Next(),
-             Mix(0x43a047, 0x66bb6a, rnd.Next()));
+             MixRgb(0x43a047, 0x66bb6a, rnd.Next()));
       }
       break;
     }
@@ -195,7 +169,7 @@ void Outside(cairo_t* cr, const FloorPlan& ground, int hospital) {
   cairo_fill(cr);
 
   for (const PlanPoint& p : ground.points) {
-    if (p.type == kAmbulance && p.hasArea) {
+    if (p.type == PlanType::kAmbulance && p.hasArea) {
       // The bay: a yellow box with a hatched edge and a red cross.
       Rect(cr, p.area[0], p.area[1], p.area[2], p.area[3]);
       cairo_set_line_width(cr, 4);
@@ -216,7 +190,7 @@ void Outside(cairo_t* cr, const FloorPlan& ground, int hospital) {
       Rect(cr, cx - 18, cy - 6, cx + 18, cy + 6);
       SetRgb(cr, 0xe53935);
       cairo_fill(cr);
-    } else if (p.type == kStretcher && p.hasArea) {
+    } else if (p.type == PlanType::kStretcher && p.hasArea) {
       // The stretcher's parking place: a dashed white outline.
       cairo_save(cr);
       const double dash[] = {6, 4};
@@ -341,9 +315,10 @@ void Tiles(cairo_t* cr, double x0, double x1, double front, RoomFloor kind,
   }
   SetRgb(cr, b);
   cairo_fill(cr);
-  for (double y = kFloorLine; y < front; y += th) Line(cr, x0, y, x1, y, 0.8, Mix(b, kInk, 0.25));
+  for (double y = kFloorLine; y < front; y += th)
+    Line(cr, x0, y, x1, y, 0.8, MixRgb(b, kInk, 0.25));
   for (double x = 0; x < kFloorPictureW; x += tw) {
-    Line(cr, x, kFloorLine, x, front, 0.8, Mix(b, kInk, 0.25));
+    Line(cr, x, kFloorLine, x, front, 0.8, MixRgb(b, kInk, 0.25));
   }
   // The light from the windows falls in soft stripes on the floor.
   cairo_pattern_t* g = cairo_pattern_create_linear(0, kFloorLine, 0, kFloorLine + 90);
@@ -492,8 +467,8 @@ void Shadow(cairo_t* cr, double x, double y, double rx, double ry) {
 bool Blocks(const FloorPlan& plan, double x0, double x1) {
   for (const PlanPoint& p : plan.points) {
     double half = 0;
-    if (p.type == kPharmacy || p.type == kUpperPharmacy) half = 92;
-    if (p.type == kElevator) half = 60;
+    if (p.type == PlanType::kPharmacy || p.type == PlanType::kUpperPharmacy) half = 92;
+    if (p.type == PlanType::kElevator) half = 60;
     if (half > 0 && x1 > p.x - half && x0 < p.x + half) return true;
   }
   return false;
@@ -519,7 +494,7 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
   Rect(cr, wallLeft, 128, kBuildingRight, 134);
   FillAndOutline(cr, s.accent, kInk, 1.0);
   Rect(cr, wallLeft, kFloorLine - 7, kBuildingRight, kFloorLine);
-  FillAndOutline(cr, Mix(s.wallLow, kInk, 0.35), kInk, 1.0);
+  FillAndOutline(cr, MixRgb(s.wallLow, kInk, 0.35), kInk, 1.0);
   // Its cut top: the slab of the storey above, taken away.
   Rect(cr, wallLeft, kWallTop - 8, kBuildingRight, kWallTop);
   FillAndOutline(cr, 0x9e9e9e, kInk, 1.2);
@@ -560,7 +535,7 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
       Rect(cr, r.x0 + 6, 318, r.x1, 352);
       Rect(cr, r.x0 + 6, 468, r.x1, 496);
     }
-    SetRgb(cr, Mix(s.tileB, s.accent, 0.18));
+    SetRgb(cr, MixRgb(s.tileB, s.accent, 0.18));
     cairo_fill(cr);
     for (const PlanRoom& r : plan.rooms) {
       if (r.floor != RoomFloor::kWard) continue;
@@ -581,7 +556,7 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
     cairo_pattern_destroy(shade);
     cairo_fill(cr);
     Rect(cr, x - half, kFloorLine - h, x + half, end - h);
-    FillAndOutline(cr, Mix(s.wall, 0xffffff, 0.5), kInk, 1.3);
+    FillAndOutline(cr, MixRgb(s.wall, 0xffffff, 0.5), kInk, 1.3);
     Rect(cr, x - half, end - h, x + half, end);
     FillAndOutline(cr, s.wallLow, kInk, 1.3);
     Rect(cr, x - half, end - h + 4, x + half, end - h + 8);
@@ -603,7 +578,7 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
   // What stands on the floor at each point.
   for (const PlanPoint& p : plan.points) {
     switch (p.type) {
-      case kEmpty: {
+      case PlanType::kEmpty: {
         // A free place: a dashed frame on the floor, ready for a machine.
         cairo_save(cr);
         const double dash[] = {8, 5};
@@ -625,25 +600,25 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
         }
         break;
       }
-      case kChair:
+      case PlanType::kChair:
         // A rug under the waiting chairs.
         RoundedRect(cr, p.x - 104, p.y + 12, 208, 44, 10);
-        FillAndOutline(cr, Mix(s.accent, 0xffffff, 0.55), Mix(s.accent, kInk, 0.3), 1.4);
+        FillAndOutline(cr, MixRgb(s.accent, 0xffffff, 0.55), MixRgb(s.accent, kInk, 0.3), 1.4);
         break;
-      case kGlassDoor:
+      case PlanType::kGlassDoor:
         // The doormat inside and the threshold.
         RoundedRect(cr, p.x - 40, p.y - 36, 80, 26, 4);
         FillAndOutline(cr, 0x5d6b75, kInk, 1.2);
         for (double x = p.x - 34; x < p.x + 34; x += 6)
           Line(cr, x, p.y - 33, x, p.y - 13, 1, 0x7f8c96);
         break;
-      case kTriage:
+      case PlanType::kTriage:
         Shadow(cr, p.x, p.y + 52, 70, 12);
         break;
-      case kElevator: {
+      case PlanType::kElevator: {
         // The lift lobby: a frame in the wall and a line to wait behind.
         Rect(cr, p.x - 60, 36, p.x + 60, kFloorLine);
-        FillAndOutline(cr, Mix(s.wall, kInk, 0.12), kInk, 1.2);
+        FillAndOutline(cr, MixRgb(s.wall, kInk, 0.12), kInk, 1.2);
         cairo_save(cr);
         Rect(cr, p.x - 56, kFloorLine + 4, p.x + 56, kFloorLine + 12);
         cairo_clip(cr);
@@ -659,15 +634,15 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
         cairo_restore(cr);
         break;
       }
-      case kArrival:
+      case PlanType::kArrival:
         if (p.hasArea) {
           RoundedRect(cr, p.area[0], p.area[1] + 20, p.area[2] - p.area[0],
                       p.area[3] - p.area[1] - 20, 6);
-          SetRgb(cr, Mix(s.accent, 0xffffff, 0.7), 0.8);
+          SetRgb(cr, MixRgb(s.accent, 0xffffff, 0.7), 0.8);
           cairo_fill(cr);
         }
         break;
-      case kUpperPharmacy: {
+      case PlanType::kUpperPharmacy: {
         // The cabinet on the wall behind the small counter, and its sign.
         cairo_save(cr);
         cairo_translate(cr, p.x - kShelvesW / 2.0, 82);
@@ -682,13 +657,13 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
         Shadow(cr, p.x, p.y + 46, 74, 10);
         break;
       }
-      case kPharmacy:
+      case PlanType::kPharmacy:
         Shadow(cr, p.x, p.y + 46, 74, 10);
         break;
-      case kLaundry:
+      case PlanType::kLaundry:
         Shadow(cr, p.x, p.y + 36, 30, 7);
         break;
-      case kHelicopter: {
+      case PlanType::kHelicopter: {
         // The pad: a yellow ring with the H, lights around.
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y + 10);
@@ -715,7 +690,8 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
         break;
       }
       default:
-        if (p.type != kOutside && p.type != kAmbulance && p.type != kStretcher) {
+        if (p.type != PlanType::kOutside && p.type != PlanType::kAmbulance &&
+            p.type != PlanType::kStretcher) {
           Shadow(cr, p.x, p.y + 44, 58, 11);  // a machine
         }
         break;
@@ -735,7 +711,7 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
   cairo_restore(cr);
   double doorFrom = -1, doorTo = -1;
   for (const PlanPoint& p : plan.points) {
-    if (p.type == kGlassDoor) {
+    if (p.type == PlanType::kGlassDoor) {
       doorFrom = p.x - kGlassDoorW / 2.0 + 4;
       doorTo = p.x + kGlassDoorW / 2.0 - 4;
     }
@@ -746,7 +722,7 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
     if (part == 1 && doorFrom < 0) break;
     if (x1 <= x0) continue;
     Rect(cr, x0, kFrontLine - 6, x1, kFrontLine);
-    FillAndOutline(cr, Mix(s.facade, 0xffffff, 0.5), kInk, 1.2);
+    FillAndOutline(cr, MixRgb(s.facade, 0xffffff, 0.5), kInk, 1.2);
     Rect(cr, x0, kFrontLine, x1, kFrontLine + kFrontWallH);
     FillAndOutline(cr, s.facade, kInk, 1.2);
   }

@@ -18,15 +18,6 @@ constexpr uint32_t kSkin = 0xf0c09a;
 constexpr uint32_t kBoxColours[] = {0xe53935, 0x1e88e5, 0xfdd835, 0xffffff, 0x43a047,
                                     0x8e24aa, 0xfb8c00, 0x90caf9, 0xf48fb1};
 
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-  uint32_t out = 0;
-  for (int shift : {0, 8, 16}) {
-    const double x = ((a >> shift) & 0xff) * (1 - t) + ((b >> shift) & 0xff) * t;
-    out |= uint32_t(x + 0.5) << shift;
-  }
-  return out;
-}
-
 // A green pharmacy cross of arm length r centred at (x, y), white edged.
 void GreenCross(cairo_t* cr, double x, double y, double r) {
   const double a = r * 0.36;
@@ -111,7 +102,7 @@ void DrawCounterFrame(cairo_t* cr, const CounterLook& look, const double open[3]
   cairo_rectangle(cr, l + 6, 56, mid - l - 8, h - 68);
   cairo_rectangle(cr, mid + 2, 56, r - mid - 8, h - 68);
   cairo_set_line_width(cr, 1.0);
-  SetRgb(cr, Mix(look.front, kInk, 0.35));
+  SetRgb(cr, MixRgb(look.front, kInk, 0.35));
   cairo_stroke(cr);
   // The top, seen from above, where the shelf items lie.
   cairo_move_to(cr, l + 2, 2);
@@ -123,7 +114,7 @@ void DrawCounterFrame(cairo_t* cr, const CounterLook& look, const double open[3]
   cairo_move_to(cr, l + 4, 6);
   cairo_line_to(cr, r - 4, 6);
   cairo_set_line_width(cr, 1.2);
-  SetRgb(cr, Mix(look.top, 0xffffff, 0.6));
+  SetRgb(cr, MixRgb(look.top, 0xffffff, 0.6));
   cairo_stroke(cr);
   // Drawers, the open ones last so that they come in front.
   const double dw = (r - l - 12) / 3.0;
@@ -142,8 +133,8 @@ void DrawCounter(cairo_t* cr, int, int) {
   if constexpr (Hospital < 0) look.inset = 14;  // the plain upper counter
   if constexpr (Hospital > 0) {
     const HospitalStyle& s = kHospitalStyles[Hospital - 1];
-    look = {Mix(s.accent, 0xffffff, 0.75), Mix(s.accent, 0xffffff, 0.55),
-            Mix(s.accent, 0xffffff, 0.35), s.accentDark, 14};
+    look = {MixRgb(s.accent, 0xffffff, 0.75), MixRgb(s.accent, 0xffffff, 0.55),
+            MixRgb(s.accent, 0xffffff, 0.35), s.accentDark, 14};
   }
   // Which drawers are out in each cell: a search runs left to right.
   static const double kOpen[8][3] = {{0, 0, 0}, {0.5, 0, 0},   {1, 0, 0}, {0.3, 0.6, 0},
@@ -231,8 +222,8 @@ void DrawBoard(cairo_t* cr, int, int) {
   cairo_arc(cr, w / 2, h / 2 - 3, 14, 0, 2 * M_PI);
   FillAndOutline(cr, 0xffffff, dark, 1.5);
   GreenCross(cr, w / 2, h / 2 - 3, 10);
-  Capsule(cr, 40, h / 2 - 3, 30, 6, 0xffffff, Mix(colour, 0xffffff, 0.4));
-  Capsule(cr, w - 40, h / 2 - 3, 30, 6, Mix(colour, 0xffffff, 0.4), 0xffffff);
+  Capsule(cr, 40, h / 2 - 3, 30, 6, 0xffffff, MixRgb(colour, 0xffffff, 0.4));
+  Capsule(cr, w - 40, h / 2 - 3, 30, 6, MixRgb(colour, 0xffffff, 0.4), 0xffffff);
   // A small fringe below the board.
   for (int i = 0; i < 9; ++i) {
     const double x = 14 + i * (w - 28) / 8.0;
@@ -261,7 +252,7 @@ void DrawSign(cairo_t* cr, int, int) {
   cairo_arc(cr, 76, h / 2 - 2, 4.5, 0, 2 * M_PI);
   FillAndOutline(cr, 0xe53935, kInk, 1.0);
   RoundedRect(cr, 86, 5, 10, 15, 3);
-  FillAndOutline(cr, Mix(colour, 0xffffff, 0.3), kInk, 1.0);
+  FillAndOutline(cr, MixRgb(colour, 0xffffff, 0.3), kInk, 1.0);
 }
 
 // --- The pharmacist -----------------------------------------------------------
