@@ -143,22 +143,24 @@ bool LoadPackFloors(std::vector<PackHospital>& hospitals, std::string& why) {
   const float offsets[] = {0.0f, -166.0f, -342.0f, -508.0f};
   for (int i = 0; i < count; ++i) {
     std::unique_ptr<kaXmlHandle> hospital = xml->CreateSubHandle();
-    if (!hospital || !hospital->EnterChild((L"Hospital" + std::to_wstring(i + 1)).c_str()))
+    if (!hospital || !hospital->EnterChild((L"Hospital" + std::to_wstring(i + 1)).c_str())) {
+      std::printf("# hospital%d: not in Media\\hospitals.xml\n", i + 1);
       continue;
+    }
     PackHospital& loaded = hospitals.emplace_back();
     loaded.queue = std::make_unique<kaElevatorQueue>();
     const int levels = std::min(number(hospital->GetChildText(L"Levels")), 4);
     for (int f = 0; f < levels; ++f) {
+      const std::string name = "hospital" + std::to_string(i + 1) + "_floor" + std::to_string(f);
       const wchar_t* info =
           hospital->GetValue((L"Level" + std::to_wstring(f + 1)).c_str(), L"Info");
-      if (!info) continue;
       auto level = std::make_unique<kaLevel>();
-      if (!level->Load(f, infoFolder + info, 0.0f, offsets[f] * h / 600.0f + h / 2.0f, nullptr,
-                       loaded.queue.get())) {
+      if (!info || !level->Load(f, infoFolder + info, 0.0f, offsets[f] * h / 600.0f + h / 2.0f,
+                                nullptr, loaded.queue.get())) {
+        std::printf("# %s: its layout did not load\n", name.c_str());
         continue;
       }
-      loaded.floors.push_back(
-          {"hospital" + std::to_string(i + 1) + "_floor" + std::to_string(f), std::move(level)});
+      loaded.floors.push_back({name, std::move(level)});
     }
   }
   return true;
@@ -214,9 +216,8 @@ int RunBenchPath(const std::vector<std::string>& args) {
   // Every pack floor: between the waypoints the nurse walks to for its points.
   std::vector<PackHospital> hospitals;
   std::string why;
-  if (!LoadPackFloors(hospitals, why)) {
-    std::printf("# pack floors not measured: %s\n", why.c_str());
-  }
+  const bool loaded = LoadPackFloors(hospitals, why);
+  if (!loaded) std::printf("# pack floors not measured: %s\n", why.c_str());
   int floorCount = 0;
   for (const PackHospital& hospital : hospitals) {
     for (const PackFloor& floor : hospital.floors) {
@@ -242,5 +243,7 @@ int RunBenchPath(const std::vector<std::string>& args) {
   std::printf("# %d pack floors measured\n", floorCount);
 
   std::printf("path_us_median_30x30 %.2f goal 5\n", median30);
-  return 0;
+  // The figures are printed either way; a pack without floors to measure
+  // fails the run.
+  return loaded && floorCount > 0 ? 0 : 1;
 }
