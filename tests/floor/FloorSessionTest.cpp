@@ -14,6 +14,7 @@
 #include "hgeGUI.h"
 #include "particles/kaPyroParticles.h"
 #include "scene/kaMovementLinear.h"
+#include "staff/kaCarriable.h"
 #include "staff/kaNurse.h"
 
 namespace {
@@ -296,6 +297,40 @@ TEST_F(FloorSessionTest, ClearingBoughtMachinesLeavesEmptyPlacesOfTheRightKind) 
   EXPECT_EQ(floor->GetActionPoint(4)->GetType(), 2);
   EXPECT_EQ(floor->GetActionPoint(5)->GetType(), 3);
   EXPECT_EQ(floor->GetActorsLayer()->GetChildren().size(), 5u);
+}
+
+TEST_F(FloorSessionTest, TreatedPatientsBringCoffeeFromTheThirdHospitalOn) {
+  kaGame* game = GetGame();
+  struct Row {
+    int hospital, mode, difficulty;
+    float slider;
+    int perCoffee;  // 0: never
+  };
+  const Row rows[] = {{1, kaGame::kModeCampaign, 0, 0.5f, 0}, {2, kaGame::kModeCampaign, 0, 0.5f, 6},
+                      {2, kaGame::kModeCampaign, 0, 0.0f, 10}, {3, kaGame::kModeCampaign, 0, 1.0f, 2},
+                      {2, kaGame::kModeEndless, 2, 0.0f, 3}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.hospital) + " " + std::to_string(row.perCoffee));
+    game->SetHospitalIndex(row.hospital);
+    game->SetMode(row.mode);
+    game->SetEndlessDifficulty(row.difficulty);
+    game->SetCoffeeSlider(row.slider);
+    game->SetCoffeeCounter(0);
+    MakeFloors(1, "<WorldInfo><actionDropArea>0 11</actionDropArea></WorldInfo>");
+    auto* pharmacy = dynamic_cast<kaActionPointPharmacy*>(game->GetFloor(0)->GetPharmacy());
+    ASSERT_NE(pharmacy, nullptr);
+    for (int treated = 1; treated <= 12; ++treated) {
+      game->AdvanceRecipeCounter();
+      const bool coffee = pharmacy->HoldsKind(kaCarriable::kCoffee);
+      if (row.perCoffee == 0 || treated < row.perCoffee) {
+        EXPECT_FALSE(coffee) << treated;
+      } else if (treated == row.perCoffee) {
+        EXPECT_TRUE(coffee);
+        EXPECT_EQ(game->GetCoffeeCounter(), 0);
+      }
+    }
+  }
+  game->SetMode(kaGame::kModeCampaign);
 }
 
 TEST_F(FloorSessionTest, EveryFloorsPointsUseTheGroundFloorsPharmacy) {
