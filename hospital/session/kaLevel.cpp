@@ -563,8 +563,11 @@ void kaLevel::ReturnDraggedPatient(kaPatient* patient) {
   if (!patient) return;
   if (mDragSource) {
     mDragSource->ReturnPatient(patient);
-    // A point that kept no slot for it cannot take it back.
     if (patient->GetCurrentActionPoint() == mDragSource) return;
+    // A child handed out of a chair may be back in its mother's arms.
+    kaPatientMum* mother = LiveMum(patient);
+    if (mother && mother->HasChild() && mother->GetChild() == patient) return;
+    // Otherwise the point kept no slot for it and cannot take it back.
   }
   patient->MoveTo(mDragOrigin[0], mDragOrigin[1]);
   MoveToLayer(patient, kActorsLayer);

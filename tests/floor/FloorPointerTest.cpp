@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "FloorTestUtil.h"
+#include "patients/kaPatientChild.h"
+#include "patients/kaPatientMum.h"
 
 namespace {
 
@@ -190,6 +192,38 @@ TEST_F(FloorPointerTest, APressWhileAPatientIsHeldReturnsItFirst) {
   EXPECT_EQ(patient_->GetLayer(), floor_->GetLayers().GetLayer(kaLevel::kDragLayer));
   floor_->CancelDrag();
   EXPECT_EQ(patient_->GetLayer(), floor_->GetActorsLayer());
+}
+
+TEST_F(FloorPointerTest, AChildDroppedNowhereGoesBackToItsMotherOnTheChair) {
+  auto chair = GetActionPointCatalogue()->GetPrototype(2)->Clone(9);
+  ASSERT_TRUE(chair->SetLinkCount(2));
+  chair->SetVisible(true);
+  chair->SetPosition(600.0f, 480.0f);
+  kaActionPoint* seat = chair.get();
+  ASSERT_TRUE(floor_->AddActionPoint(std::move(chair)));
+  floor_->ClassifyActionPoints();
+  kaCourseEntry course;
+  course.startHealth = 100.0f;
+  course.machines = {3, 0};
+  auto* mum = dynamic_cast<kaPatientMum*>(
+      GetPatientFactory()->CreatePatientOfKind(kaPatient::kKindMother, course, true));
+  ASSERT_NE(mum, nullptr);
+  kaPatientChild* child = mum->GetChild();
+  floor_->AddPatient(mum);
+  ASSERT_TRUE(seat->AcceptPatient(mum));
+  for (int i = 0; i < 100 && mum->IsMoving(); ++i) mum->Update(0.05f);
+  float x = 0.0f, y = 0.0f;
+  ASSERT_TRUE(FindHit(mum, x, y));
+  floor_->MouseDown(x, y);
+  ASSERT_EQ(floor_->GetPressed(), child);
+  EXPECT_FALSE(mum->HasChild());
+  floor_->MouseUp(700.0f, 40.0f, kaLevel::kLeftButton);
+  EXPECT_EQ(floor_->GetPressed(), nullptr);
+  EXPECT_TRUE(mum->HasChild());
+  EXPECT_EQ(child->GetLayer(), nullptr);
+  const auto& list = floor_->GetPatientList();
+  EXPECT_EQ(std::count(list.begin(), list.end(), child), 0);
+  EXPECT_EQ(seat->GetPatient(0), mum);
 }
 
 TEST_F(FloorPointerTest, NurseOrdersAndTheRightButton) {
