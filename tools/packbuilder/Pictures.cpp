@@ -251,10 +251,11 @@ bool RenderPicture(const Picture& picture, std::vector<uint32_t>& argb) {
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
   if (!data) return false;
-  argb.reserve(static_cast<size_t>(picture.width) * picture.height);
+  argb.resize(static_cast<size_t>(picture.width) * picture.height);
+  uint32_t* out = argb.data();
   for (int y = 0; y < picture.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < picture.width; ++x) argb.push_back(Unpremultiply(row[x]));
+    for (int x = 0; x < picture.width; ++x) *out++ = Unpremultiply(row[x]);
   }
   return true;
 }
