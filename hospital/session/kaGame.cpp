@@ -1,6 +1,7 @@
 #include "session/kaGame.h"
 
 #include <algorithm>
+#include <string>
 
 #include "actionpoints/kaActionPoint.h"
 #include "actionpoints/kaActionPointPharmacy.h"
@@ -29,6 +30,8 @@ constexpr int kEndlessCoffeeThreshold[3] = {0, 2, 3};
 kaGame::kaGame() {
   SetPharmacySlider(GetGlobalFloat(L"kaGame", L"DefaultPharmacySliderValue"));
   SetCoffeeSlider(GetGlobalFloat(L"kaGame", L"DefaultCoffeeSliderValue"));
+  SetSalarySlider(GetGlobalFloat(L"kaGame", L"DefaultSalarySliderValue"));
+  ReadSalarySteps();
 }
 
 kaGame::~kaGame() {
@@ -116,6 +119,18 @@ void kaGame::FlushElevatorQueue() {
 
 void kaGame::SetPharmacySlider(float value) { mPharmacySlider = Clamp(value, 0.0f, 1.0f); }
 void kaGame::SetCoffeeSlider(float value) { mCoffeeSlider = Clamp(value, 0.0f, 1.0f); }
+void kaGame::SetSalarySlider(float value) { mSalarySlider = Clamp(value, 0.0f, 1.0f); }
+
+void kaGame::ReadSalarySteps() {
+  // The count comes from a data file: a typo must not become a huge array.
+  constexpr int kMaxSalarySteps = 256;
+  const int count = std::clamp(GetGlobalInt(L"Sliders", L"SalarySliderDiv"), 0, kMaxSalarySteps);
+  mSalarySteps.assign(static_cast<size_t>(count), 0.0f);
+  for (int i = 0; i < count; ++i) {
+    const std::wstring key = L"SalarySlider" + std::to_wstring(i);
+    mSalarySteps[static_cast<size_t>(i)] = GetGlobalFloat(L"Sliders", key.c_str());
+  }
+}
 
 bool kaGame::HasActionPointType(int type) const {
   return std::any_of(mFloors.begin(), mFloors.end(), [type](const auto& floor) {

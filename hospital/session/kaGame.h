@@ -83,6 +83,14 @@ class kaGame {
   float GetPharmacySlider() const { return mPharmacySlider; }
   void SetCoffeeSlider(float value);
   float GetCoffeeSlider() const { return mCoffeeSlider; }
+  void SetSalarySlider(float value);
+  float GetSalarySlider() const { return mSalarySlider; }
+  // The salary slider's steps, the seconds it adds to a treatment: section
+  // Sliders, SalarySliderDiv values "SalarySlider%d" (missing ones 0). Read
+  // when the session is made.
+  void ReadSalarySteps();
+  const std::vector<float>& GetSalarySteps() const { return mSalarySteps; }
+  int GetSalaryStepCount() const { return static_cast<int>(mSalarySteps.size()); }
   // Some floor holds a point of that type (visible or not).
   bool HasActionPointType(int type) const;
   // Patients in the lists of all floors.
@@ -101,6 +109,8 @@ class kaGame {
   int mCoffeeCounter = 0;
   float mPharmacySlider = 0.0f;
   float mCoffeeSlider = 0.0f;
+  float mSalarySlider = 0.0f;
+  std::vector<float> mSalarySteps;
   std::vector<std::unique_ptr<kaLevel>> mFloors;
   std::unique_ptr<kaElevatorQueue> mElevatorQueue;
 };
