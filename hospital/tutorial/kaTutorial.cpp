@@ -101,6 +101,11 @@ void kaTutorial::OnHalfDone() {
 
 void kaTutorial::OnNurseArrived(kaActionPoint* point) { mLastNurseArrival = point; }
 
+void kaTutorial::OnActionPointUsed(kaActionPoint* point, kaPatient* patient) {
+  mLastUsedPoint = point;
+  mLastUsedPatient = patient ? patient->GetNumber() : -1;
+}
+
 kaTutorial* GetTutorial() {
   auto& tutorial = TutorialSlot();
   if (!tutorial) tutorial = std::make_unique<kaTutorial>();

@@ -35,6 +35,13 @@ class kaTutorial {
   // A pharmacy shelved a prescription of that patient on that floor.
   void OnPrescriptionShelved(int floor, int patientNumber);
 
+  // A diagnosis or a treatment of that patient ended at that point; the
+  // point and the patient's number (-1 for none) are remembered so a step
+  // can wait for them.
+  void OnActionPointUsed(kaActionPoint* point, kaPatient* patient);
+  kaActionPoint* GetLastUsedPoint() const { return mLastUsedPoint; }
+  int GetLastUsedPatient() const { return mLastUsedPatient; }
+
   // The nurse reached that point; remembered so a step can wait for it.
   void OnNurseArrived(kaActionPoint* point);
   kaActionPoint* GetLastNurseArrival() const { return mLastNurseArrival; }
@@ -53,6 +60,8 @@ class kaTutorial {
   kaActionPoint* mLastNurseArrival = nullptr;
   kaActionPoint* mLastDropPoint = nullptr;
   int mLastDropPatient = -1;
+  kaActionPoint* mLastUsedPoint = nullptr;
+  int mLastUsedPatient = -1;
 };
 
 // Created inactive on first use.
