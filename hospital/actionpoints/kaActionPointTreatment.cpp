@@ -20,9 +20,12 @@ const wchar_t kBreakSound[] = L"Media\\Audio\\MachineBreak.ogg";
 const wchar_t kPutBackSound[] = L"Media\\Audio\\PutBack.ogg";
 const wchar_t kBreakEffect[] = L"Media\\Particles\\brokeMachine.pyro";
 
-// A timer this close to 0 has run out: a sum of frame times rarely lands on
-// it exactly.
+// The treatment timer has run out this close to 0.
 constexpr float kTimerEnd = 0.000001f;
+// The repair is over when less than this is left: a hundred frame times
+// taken off a float miss the repair time by some 1e-5 s, and the nurse must
+// not stand there a frame longer.
+constexpr float kRepairEnd = 0.0001f;
 
 }  // namespace
 
@@ -77,7 +80,7 @@ void kaActionPointTreatment::Update(float dt) {
       break;
     case kRepairing:
       mRepairTimer -= dt;
-      if (mRepairTimer <= kTimerEnd) {
+      if (mRepairTimer <= kRepairEnd) {
         mRepairTimer = 0.0f;
         if (mRepairNurse) mRepairNurse->EndPose();
         mRepairNurse = nullptr;
@@ -185,7 +188,8 @@ void kaActionPointTreatment::StartTreatment() {
 float kaActionPointTreatment::SalaryTime(const std::vector<float>& steps, float slider) {
   const int n = int(steps.size());
   if (n <= 0) return 0.0f;
-  const float s = Clamp(slider, 0.0f, 1.0f);
+  // Outside 0..1 (or not a number, from a damaged profile) it is taken as its end.
+  const float s = slider >= 0.0f ? std::min(slider, 1.0f) : 0.0f;
   const int i = std::clamp(int((n - 1.0) * s), 0, n - 1);
   return steps[size_t(i)];
 }

@@ -1,0 +1,2 @@
+velorin_test(machine_tests LIBS hospital velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MachineTest.cpp)
