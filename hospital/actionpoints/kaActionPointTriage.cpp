@@ -13,6 +13,8 @@
 
 namespace {
 const wchar_t kSection[] = L"kaActionPointTriage";
+// The diagnosis timer has run out this close to 0.
+constexpr float kTimerEnd = 0.000001f;
 const wchar_t kDiagnosisSound[] = L"Media\\Audio\\TreatmentDiagnosis.ogg";
 const wchar_t kPutBackSound[] = L"Media\\Audio\\PutBack.ogg";
 }  // namespace
@@ -145,7 +147,8 @@ void kaActionPointTriage::EndDiagnosis() {
 
 void kaActionPointTriage::Update(float dt) {
   kaActionPoint::Update(dt);
-  if (mDiagnosing && mTimer <= 0.0f && GetPatientCount() > 0) {
+  if (mDiagnosing && mTimer <= kTimerEnd && GetPatientCount() > 0) {
+    mTimer = 0.0f;
     if (HoldsDiagnosed()) {
       EndDiagnosis();
     } else {
