@@ -18,6 +18,7 @@
 #include "PicturesPatients.h"
 #include "PicturesPharmacy.h"
 #include "PicturesSliders.h"
+#include "PicturesTriage.h"
 
 namespace {
 
@@ -226,7 +227,8 @@ const std::vector<Picture>& RegisteredPictures() {
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
-          NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures()}) {
+          NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
+          TriagePictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

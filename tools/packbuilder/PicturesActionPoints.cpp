@@ -36,8 +36,6 @@ constexpr Sheet kSheets[] = {
     {"Media/Textures/ap_xray.dds", "XRAY", 96, 112, Frames::kMachine, Shape::kTall, 0x5c6bc0},
     {"Media/Textures/ap_quicktreat.dds", "QUICK", 112, 64, Frames::kMachine, Shape::kCapsule,
      0x26a69a},
-    {"Media/Textures/ap_triage.dds", "TRIAGE", 128, 80, Frames::kMachine, Shape::kWide, 0xef8a3c},
-    {"Media/Textures/ap_triage_desk.dds", "DESK", 128, 48, Frames::kSingle, Shape::kWide, 0xb86b2f},
     {"Media/Textures/ap_plant.dds", "PLANT", 48, 80, Frames::kSingle, Shape::kPlant, 0x2e7d32},
     {"Media/Textures/ap_water.dds", "WATER", 48, 96, Frames::kMachine, Shape::kTall, 0x29b6f6},
     {"Media/Textures/ap_food.dds", "FOOD", 64, 96, Frames::kSingle, Shape::kTall, 0xffa726},
