@@ -4,6 +4,7 @@
 #include "SoundsHospital.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
+#include "SoundsTreatment.h"
 #include "WhiteNoise.h"
 
 #include <ogg/ogg.h>
@@ -100,7 +101,8 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click2.ogg", 1, 22050, 3308, SynthClick2},
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
     };
-    for (std::vector<Sound> more : {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds()}) {
+    for (std::vector<Sound> more :
+         {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds(), TreatmentSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
