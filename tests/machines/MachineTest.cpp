@@ -4,6 +4,7 @@
 // the catalogue's thirteen machines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "MachineTestUtil.h"
 #include "actionpoints/kaActionPointCatalogue.h"
 #include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointTriage.h"
 #include "particles/kaPyroParticles.h"
 
 namespace {
@@ -517,6 +519,39 @@ TEST_F(MachineTest, TheCataloguesMachinesTreatBreakAndShowTheirStates) {
       EXPECT_EQ(machine->GetAnimation(), row.broken);
     }
   }
+}
+
+// The pack's own tuning: every machine and the desk take some time and heal,
+// the breakable ones are repaired in some seconds, and the salary slider
+// starts inside five steps that shorten treatments as salaries rise.
+TEST_F(MachineTest, ThePacksTuningGivesEveryMachineATimeARepairAndAHeal) {
+  SetGlobalsForTest(nullptr);
+  DeleteGame();
+  const kaGame* game = GetGame();
+  ASSERT_EQ(game->GetSalaryStepCount(), 5);
+  const std::vector<float>& steps = game->GetSalarySteps();
+  EXPECT_TRUE(std::is_sorted(steps.rbegin(), steps.rend()));
+  EXPECT_GT(steps.front(), steps.back());
+  EXPECT_GE(steps.back(), 0.0f);
+  EXPECT_GT(game->GetSalarySlider(), 0.0f);
+  EXPECT_LT(game->GetSalarySlider(), 1.0f);
+  for (int type : {1, 3, 4, 17, 19, 20, 21, 22, 23, 24, 25, 26, 31}) {
+    SCOPED_TRACE(type);
+    std::unique_ptr<kaActionPoint> point = kaActionPointCatalogue::CreateActionPoint(type);
+    auto* machine = dynamic_cast<kaActionPointTreatment*>(point.get());
+    ASSERT_NE(machine, nullptr);
+    EXPECT_GE(machine->GetInUseTime(), 2.0f);
+    EXPECT_LE(machine->GetInUseTime(), 12.0f);
+    EXPECT_GT(machine->GetDamage(), 0.0f);
+    EXPECT_GT(machine->GetBill(), 0.0f);
+    if (type != 1 && type != 4) {
+      EXPECT_GE(machine->GetRepairTime(), 1.0f);
+      EXPECT_LE(machine->GetRepairTime(), 8.0f);
+    }
+  }
+  std::unique_ptr<kaActionPoint> desk = kaActionPointCatalogue::CreateActionPoint(7);
+  EXPECT_GT(static_cast<kaActionPointTriage*>(desk.get())->GetInUseTime(), 0.0f);
+  EXPECT_GT(desk->GetDamage(), 0.0f);
 }
 
 }  // namespace
