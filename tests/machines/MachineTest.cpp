@@ -66,6 +66,7 @@ class MachineStateTest : public MachineTest {
     DeleteTutorial();
     nurse_ = std::make_unique<kaNurse>(100.0f, 300.0f);
     GetGame()->CreateFloors(1);
+    GetGame()->ReadSalarySteps();
     floor_ = GetGame()->GetFloor(0);
     ASSERT_TRUE(floor_->AddActionPoint(kaActionPointPharmacy(11).Clone(1)));
     Place(TestMachine(kCAT), 2, 1, 600.0f, 300.0f);
@@ -527,7 +528,8 @@ TEST_F(MachineTest, TheCataloguesMachinesTreatBreakAndShowTheirStates) {
 TEST_F(MachineTest, ThePacksTuningGivesEveryMachineATimeARepairAndAHeal) {
   SetGlobalsForTest(nullptr);
   DeleteGame();
-  const kaGame* game = GetGame();
+  kaGame* game = GetGame();
+  game->ReadSalarySteps();
   ASSERT_EQ(game->GetSalaryStepCount(), 5);
   const std::vector<float>& steps = game->GetSalarySteps();
   EXPECT_TRUE(std::is_sorted(steps.rbegin(), steps.rend()));

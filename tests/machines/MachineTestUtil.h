@@ -57,6 +57,7 @@ class MachineTest : public staff_test::StaffTest {
     staff_test::InstallTuning(Tuning());
     ASSERT_TRUE(GetAnimationTable()->Load());
     GetGame()->CreateFloors(1);
+    GetGame()->ReadSalarySteps();
     floor_ = GetGame()->GetFloor(0);
     ASSERT_TRUE(floor_->AddActionPoint(kaActionPointPharmacy(11).Clone(1)));
     nurse_ = std::make_unique<kaNurse>(100.0f, 300.0f);

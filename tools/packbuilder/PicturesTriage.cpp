@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "CairoDrawing.h"
 #include "HospitalStyles.h"
@@ -21,6 +22,21 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
   SetRgb(cr, rgb);
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+// A heartbeat trace from x0 to x1 along y, its beat at peak; scale shrinks
+// the beat's height.
+void Pulse(cairo_t* cr, double x0, double x1, double y, double peak, double scale,
+           uint32_t colour) {
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, peak, y);
+  cairo_line_to(cr, peak + 1.5, y - 8 * scale);
+  cairo_line_to(cr, peak + 3, y + 4 * scale);
+  cairo_line_to(cr, peak + 4.5, y);
+  cairo_line_to(cr, x1, y);
+  cairo_set_line_width(cr, 1.3);
+  SetRgb(cr, colour);
   cairo_stroke(cr);
 }
 
@@ -177,18 +193,15 @@ void DrawCounter(cairo_t* cr, int hospital, bool lit) {
   FillAndOutline(cr, 0xffffff, kInk, 1.3);
   RedCross(cr, 128, 76, 8);
   // A call bell and a stack of forms with a pen.
-  cairo_move_to(cr, 92, 42);
-  cairo_line_to(cr, 108, 40);
-  cairo_line_to(cr, 110, 44);
-  cairo_line_to(cr, 94, 46);
-  cairo_close_path(cr);
-  FillAndOutline(cr, 0xffffff, kInk, 1.0);
-  cairo_move_to(cr, 90, 39);
-  cairo_line_to(cr, 106, 37);
-  cairo_line_to(cr, 108, 41);
-  cairo_line_to(cr, 92, 43);
-  cairo_close_path(cr);
-  FillAndOutline(cr, 0xfffde7, kInk, 1.0);
+  // Two forms lying askew, the upper one a little further back.
+  for (const auto& [dx, dy, paper] : {std::tuple{2.0, 3.0, 0xffffffu}, {0.0, 0.0, 0xfffde7u}}) {
+    cairo_move_to(cr, 90 + dx, 39 + dy);
+    cairo_line_to(cr, 106 + dx, 37 + dy);
+    cairo_line_to(cr, 108 + dx, 41 + dy);
+    cairo_line_to(cr, 92 + dx, 43 + dy);
+    cairo_close_path(cr);
+    FillAndOutline(cr, paper, kInk, 1.0);
+  }
   Line(cr, 95, 40, 103, 39, 0.8, 0x90a4ae);
   Line(cr, 100, 44, 110, 36, 1.6, 0x1e88e5);
   cairo_rectangle(cr, 119, 41, 14, 3);
@@ -262,16 +275,7 @@ void DrawComputer(cairo_t* cr, int f) {
     SetRgb(cr, 0x76ff03, 0.85);
     cairo_fill(cr);
     // The heartbeat on the right, its peak travelling along.
-    const double peak = 38 + step * 3.0;
-    cairo_move_to(cr, 36, 22);
-    cairo_line_to(cr, peak, 22);
-    cairo_line_to(cr, peak + 1.5, 14);
-    cairo_line_to(cr, peak + 3, 26);
-    cairo_line_to(cr, peak + 4.5, 22);
-    cairo_line_to(cr, 51, 22);
-    cairo_set_line_width(cr, 1.3);
-    SetRgb(cr, 0x76ff03);
-    cairo_stroke(cr);
+    Pulse(cr, 36, 51, 22, 38 + step * 3.0, 1.0, 0x76ff03);
   }
   cairo_restore(cr);
   // The power light.
@@ -418,16 +422,8 @@ void DrawPlaque(cairo_t* cr, int f) {
   cairo_curve_to(cr, x + 6, y - 7, x + 9, y, x, y + 6);
   cairo_close_path(cr);
   FillAndOutline(cr, kCrossRed, kInk, 1.0);
-  const double peak = 88 + (scanning ? 3.0 * (f - 4) : 4.0);
-  cairo_move_to(cr, 86, 66);
-  cairo_line_to(cr, peak, 66);
-  cairo_line_to(cr, peak + 2, 60);
-  cairo_line_to(cr, peak + 4, 71);
-  cairo_line_to(cr, peak + 6, 66);
-  cairo_line_to(cr, 106, 66);
-  cairo_set_line_width(cr, 1.4);
-  SetRgb(cr, scanning ? 0x2e7d32 : 0x90a4ae);
-  cairo_stroke(cr);
+  Pulse(cr, 86, 106, 66, 88 + (scanning ? 3.0 * (f - 4) : 4.0), 0.7,
+        scanning ? 0x2e7d32 : 0x90a4ae);
 }
 
 void DrawTriage(cairo_t* cr, int, int) {
