@@ -14,10 +14,8 @@
 
 namespace {
 
-std::unique_ptr<kaNursePath>& PathSlot() {
-  static std::unique_ptr<kaNursePath> path;
-  return path;
-}
+// Made on first use, deleted by DeleteNursePath (the session).
+kaNursePath* gNursePath = nullptr;
 
 }  // namespace
 
@@ -151,9 +149,12 @@ void kaNursePath::PlanNextTarget() {
 }
 
 kaNursePath* GetNursePath() {
-  auto& path = PathSlot();
-  if (!path) path = std::make_unique<kaNursePath>();
-  return path.get();
+  if (!gNursePath) gNursePath = new kaNursePath();
+  return gNursePath;
 }
 
-void DeleteNursePath() { PathSlot().reset(); }
+void DeleteNursePath() {
+  kaNursePath* path = gNursePath;
+  gNursePath = nullptr;
+  delete path;
+}

@@ -1,16 +1,12 @@
 #include "tutorial/kaTutorial.h"
 
-#include <memory>
-
 #include "actionpoints/kaActionPoint.h"
 #include "patients/kaPatient.h"
 #include "staff/kaNurse.h"
 
 namespace {
-std::unique_ptr<kaTutorial>& TutorialSlot() {
-  static std::unique_ptr<kaTutorial> tutorial;
-  return tutorial;
-}
+// Made on first use, deleted by DeleteTutorial.
+kaTutorial* gTutorial = nullptr;
 
 // Point type ids the rules name.
 constexpr int kBed = 1;
@@ -33,6 +29,27 @@ void kaTutorial::SetStep(int step) {
   mStep = step;
   mActive = true;
   if (step == kShelvingStep) mOtherHalfDone = false;
+}
+
+bool kaTutorial::IsTimeRunning() const {
+  if (!mActive) return true;
+  if (mStep == 11118 || mStep == 11119) return IsWindowClosed();
+  if (mStep == 11302 || InRange(mStep, 11601, 11603) || InRange(mStep, 13100, 13110) ||
+      InRange(mStep, 16101, 16104)) {
+    return false;
+  }
+  return mStep > 11199;
+}
+
+bool kaTutorial::MaySpawnPatient() const {
+  if (!mActive) return true;
+  if (mStep == 11102 || InRange(mStep, 13100, 13110) || InRange(mStep, 16101, 16104)) {
+    return !FindPatient(0);
+  }
+  if (mStep == 11112 || mStep == 11301 || mStep == 11302) return !FindPatient(1);
+  if (mStep == 11115) return !FindPatient(2);
+  if (InRange(mStep, 11601, 11603)) return false;
+  return mStep > 11199;
 }
 
 bool kaTutorial::MayNurseWalkTo(kaActionPoint* point, kaNurse* nurse) {
@@ -107,9 +124,12 @@ void kaTutorial::OnActionPointUsed(kaActionPoint* point, kaPatient* patient) {
 }
 
 kaTutorial* GetTutorial() {
-  auto& tutorial = TutorialSlot();
-  if (!tutorial) tutorial = std::make_unique<kaTutorial>();
-  return tutorial.get();
+  if (!gTutorial) gTutorial = new kaTutorial();
+  return gTutorial;
 }
 
-void DeleteTutorial() { TutorialSlot().reset(); }
+void DeleteTutorial() {
+  kaTutorial* tutorial = gTutorial;
+  gTutorial = nullptr;
+  delete tutorial;
+}

@@ -24,6 +24,16 @@ class kaTutorial {
   // The player skipped it: inactive from now on.
   void Close() { mActive = false; }
 
+  // The stage clock runs (and patients come by the spawn timer).
+  bool IsTimeRunning() const;
+  // While the clock is held: whether the next patient may come.
+  bool MaySpawnPatient() const;
+  // Its window is closed (there is no window yet: always).
+  bool IsWindowClosed() const { return true; }
+  // Hides the arrows and closes the window (there are neither yet).
+  void HideArrows() {}
+  void CloseWindow() {}
+
   // The floor may queue the nurse to that point.
   bool MayNurseWalkTo(kaActionPoint* point, kaNurse* nurse);
   // The floor may offer the dragged patient to that point, or drop it there.
