@@ -21,6 +21,7 @@
 #include "hgeSprite.h"
 #include "kaEngine.h"
 #include "scene/kaObject.h"
+#include "session/kaGame.h"
 
 int gScreenState = kScreenLogos;
 kaStageController* gStageController = nullptr;
@@ -158,9 +159,10 @@ void ApplyVolumes() {
 bool IsSecondCopy() { return gSecondCopy; }
 
 void ShutdownGame() {
-  // The running game, once there is one, goes first, then the action-point
-  // catalogue: the game's floors use the catalogue's prototypes and the
-  // animation table's records.
+  // The running game goes first (with its head-up display and tutorial),
+  // then the action-point catalogue: the game's floors use the catalogue's
+  // prototypes and the animation table's records.
+  DeleteRunningGame();
   DeleteActionPointCatalogue();
   DeleteAnimationTable();
   // The screens and the logo sequence go here.

@@ -275,7 +275,7 @@ TEST_F(FloorLifecycleTest, FromAnUpperFloorOutThroughTheElevator) {
   EXPECT_EQ(patient->GetFloor(), 0);
   EXPECT_FALSE(patient->IsFloorChangePending());
   EXPECT_EQ(patient->GetLayer(), ground_->GetActorsLayer());
-  GetGame()->Update(0.0f);
+  StepFloors(0.0f);
   EXPECT_FALSE(Listed(upper_, patient));
   ASSERT_TRUE(StepUntil([&] { return ground_->GetPatientList().empty(); }));
   EXPECT_EQ(GetHUD()->treatedCount, 1);

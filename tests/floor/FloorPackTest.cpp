@@ -118,7 +118,7 @@ class FloorPackTest : public FloorFixture {
     Ground()->MouseMove(x, y);
     if (!down && buttonDown_) Ground()->MouseUp(x, y, kaLevel::kLeftButton);
     buttonDown_ = down;
-    GetGame()->Update(1.0f / 30.0f);
+    StepFloors(1.0f / 30.0f);
   }
 
   // Drags what lies at floor point (x, y) to (tx, ty) with the pointer.
@@ -258,7 +258,7 @@ TEST_F(FloorPackTest, PatientsWalkInAreDraggedAndLumraFetchesAPrescription) {
   EXPECT_EQ(hand->mCarriable->GetKind(), kaCarriable::kPrescription);
 
   // The ground floor as the player sees it, at 800 and at 960 wide.
-  for (int i = 0; i < 10; ++i) GetGame()->Update(1.0f / 30.0f);
+  for (int i = 0; i < 10; ++i) StepFloors(1.0f / 30.0f);
   SavePicture("floor_ground_800.png", 800);
   const std::vector<uint32_t> narrow = lastFrame_;
   hge_->System_SetStateInt(hgeState::ScreenWidth, 960);

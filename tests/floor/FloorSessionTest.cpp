@@ -93,7 +93,7 @@ TEST_F(FloorSessionTest, ARideInATwoFloorHospitalGoesToTheOtherFloorNextFrame) {
   EXPECT_FALSE(Elevator(0)->AcceptPatient(other));
   EXPECT_FALSE(Elevator(1)->AddCheckBox(0.0f, 0.0f));
 
-  GetGame()->Update(0.0f);
+  StepFloors(0.0f);
   EXPECT_TRUE(queue->IsEmpty());
   EXPECT_FALSE(queue->mPending);
   EXPECT_TRUE(Listed(0, rider));
@@ -109,7 +109,7 @@ TEST_F(FloorSessionTest, QueuedPatientsAreForgottenFlushedOrKept) {
   kaPatient* rider = Standing(2);
   ASSERT_TRUE(Elevator(2)->AcceptPatient(rider));
   EXPECT_FALSE(queue->mPending);
-  GetGame()->Update(0.0f);
+  StepFloors(0.0f);
   EXPECT_TRUE(queue->Contains(rider));
 
   // The nurse takes the elevator: it steps out where it boarded.
@@ -141,7 +141,7 @@ TEST_F(FloorSessionTest, ARiderNoArrivalPointTakesStaysQueuedAndIsDeletedOnce) {
   GetGame()->GetFloor(1)->ClassifyActionPoints();
   kaPatient* rider = Standing(1);
   ASSERT_TRUE(Elevator(1)->AcceptPatient(rider));
-  GetGame()->Update(0.0f);
+  StepFloors(0.0f);
   kaElevatorQueue* queue = GetGame()->GetElevatorQueue();
   EXPECT_TRUE(queue->Contains(rider));
   EXPECT_FALSE(queue->mPending);
@@ -265,7 +265,7 @@ TEST_F(FloorSessionTest, AReplacedPointLeavesEverythingThatReferredToIt) {
   EXPECT_TRUE(GetNursePath()->GetQueue().empty());
   delete old;
   // Nothing left points at it (ASan).
-  GetGame()->Update(0.05f);
+  StepFloors(0.05f);
   floor->MouseDown(150.0f, 150.0f);
   floor->MouseUp(150.0f, 150.0f, kaLevel::kRightButton);
   Frame([&] { floor->Render(); });

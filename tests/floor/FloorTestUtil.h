@@ -149,12 +149,22 @@ class FloorFixture : public HeadlessWindow {
     return patient;
   }
 
+  // What a frame of play does for the floors, without the stage's clock,
+  // spawning and breakdowns: the click queue, the floor-transfer queue, then
+  // every floor.
+  static void StepFloors(float dt) {
+    kaGame* game = GetGame();
+    GetNursePath()->Update(dt);
+    game->ProcessElevatorQueue();
+    for (int i = 0; i < game->GetFloorCount(); ++i) game->GetFloor(i)->Update(dt);
+  }
+
   // Steps the session's floors until done() holds, at most frames times.
   template <typename Done>
   static bool StepUntil(Done done, int frames = 2000, float dt = 0.05f) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
-      GetGame()->Update(dt);
+      StepFloors(dt);
     }
     return done();
   }
