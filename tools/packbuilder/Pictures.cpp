@@ -7,6 +7,7 @@
 
 #include "CairoDrawing.h"
 #include "PicturesActionPoints.h"
+#include "PicturesBeds.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
 #include "PicturesFloorPoints.h"
@@ -228,7 +229,7 @@ const std::vector<Picture>& RegisteredPictures() {
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
-          TriagePictures()}) {
+          TriagePictures(), BedPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -31,11 +31,7 @@ struct Sheet {
 
 // The order is the registration order; the object file names these files.
 constexpr Sheet kSheets[] = {
-    {"Media/Textures/ap_bed.dds", "BED", 128, 80, Frames::kMachine, Shape::kBed, 0x7fb3e6},
-    {"Media/Textures/ap_bed_info.dds", "INFO", 32, 32, Frames::kInfo, Shape::kRound, 0xf4d35e},
     {"Media/Textures/ap_xray.dds", "XRAY", 96, 112, Frames::kMachine, Shape::kTall, 0x5c6bc0},
-    {"Media/Textures/ap_quicktreat.dds", "QUICK", 112, 64, Frames::kMachine, Shape::kCapsule,
-     0x26a69a},
     {"Media/Textures/ap_plant.dds", "PLANT", 48, 80, Frames::kSingle, Shape::kPlant, 0x2e7d32},
     {"Media/Textures/ap_water.dds", "WATER", 48, 96, Frames::kMachine, Shape::kTall, 0x29b6f6},
     {"Media/Textures/ap_food.dds", "FOOD", 64, 96, Frames::kSingle, Shape::kTall, 0xffa726},
