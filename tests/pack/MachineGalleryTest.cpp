@@ -33,7 +33,12 @@ struct Machine {
 };
 
 const Machine kMachines[] = {
-    {4, Hold::kLying, false, 5, 6, 7, 8, -1, -1, false, false},  // couch (7: left dirty)
+    {3, Hold::kStanding, false, 1, 2, 3, 4, -1, -1, true, true},         // X-ray
+    {17, Hold::kSeated, false, 19, 20, 21, 22, -1, -1, true, false},     // CAT
+    {23, Hold::kLying, true, 43, 44, 46, 47, 45, -1, false, false},      // baby scan
+    {25, Hold::kLying, false, 52, 53, 56, 57, 54, 55, false, false},     // cardiology
+    {31, Hold::kStanding, false, 62, -1, 64, 65, 63, -1, false, false},  // ultrasound
+    {4, Hold::kLying, false, 5, 6, 7, 8, -1, -1, false, false},          // couch (7: left dirty)
 };
 
 class MachineGallery : public FloorFixture {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PicturesBeds.h"
+#include "PicturesScanners.h"
 #include "SheetCells.h"
 #include "TestPictures.h"
 
@@ -22,10 +23,11 @@ struct Grid {
 
 std::vector<Picture> All() {
   std::vector<Picture> all = BedPictures();
+  for (const Picture& p : ScannerPictures()) all.push_back(p);
   return all;
 }
 
-const std::vector<Grid> &Grids() {
+const std::vector<Grid>& Grids() {
   static const std::vector<Grid> grids = {
       {"Media/Textures/ap_bed.dds", kBedCells, 1, kBedCells, kBedW, kBedH},
       {"Media/Textures/montage_camas.dds", 3, 2, 6, kBedW, kBedH},
@@ -35,34 +37,36 @@ const std::vector<Grid> &Grids() {
       {"Media/Textures/ap_bed_info3.dds", 5, 1, 5, kBedDripW, kBedDripH},
       {"Media/Textures/ap_bed_info4.dds", 5, 1, 5, kBedDripW, kBedDripH},
       {"Media/Textures/ap_quicktreat.dds", 4, 2, kCouchCells, kCouchW, kCouchH},
+      // Machines: 0 idle, 1 highlighted, 2-3 broken, then working and overlay cells.
+      {"Media/Textures/ap_xray.dds", 4, 2, 8, 112, 128},
+      {"Media/Textures/ap_cat.dds", 4, 2, 8, 128, 112},
+      {"Media/Textures/ap_ultrascan.dds", 4, 2, 8, 112, 128},
+      {"Media/Textures/ap_babyscan.dds", 4, 3, 12, 128, 112},
+      {"Media/Textures/ap_cardiology.dds", 4, 4, 16, 128, 112},
   };
   return grids;
 }
 
 // The sheet over a floor colour with a gap between its cells, as a PNG.
-bool SaveSheet(const Picture &p, const Grid &g) {
+bool SaveSheet(const Picture& p, const Grid& g) {
   std::vector<uint32_t> argb;
-  if (!RenderPicture(p, argb))
-    return false;
+  if (!RenderPicture(p, argb)) return false;
   const int gap = 6;
-  const int w = g.columns * (g.cellW + gap) + gap,
-            h = g.rows * (g.cellH + gap) + gap;
+  const int w = g.columns * (g.cellW + gap) + gap, h = g.rows * (g.cellH + gap) + gap;
   std::vector<uint32_t> out(size_t(w) * size_t(h), 0xffd8d2c4u);
   for (int cell = 0; cell < g.columns * g.rows; ++cell) {
     const int cx = cell % g.columns, cy = cell / g.columns;
     for (int y = 0; y < g.cellH; ++y) {
       for (int x = 0; x < g.cellW; ++x) {
-        const uint32_t s = argb[size_t(cy * g.cellH + y) * size_t(p.width) +
-                                size_t(cx * g.cellW + x)];
+        const uint32_t s =
+            argb[size_t(cy * g.cellH + y) * size_t(p.width) + size_t(cx * g.cellW + x)];
         const uint32_t a = s >> 24;
-        uint32_t &d = out[size_t(gap + cy * (g.cellH + gap) + y) * size_t(w) +
+        uint32_t& d = out[size_t(gap + cy * (g.cellH + gap) + y) * size_t(w) +
                           size_t(gap + cx * (g.cellW + gap) + x)];
         d = (((cx + cy) % 2) ? 0xffe9e4dau : 0xffe2dccfu);
         uint32_t mixed = 0xff000000u;
         for (int shift : {0, 8, 16}) {
-          const uint32_t c =
-              (((s >> shift) & 0xff) * a + ((d >> shift) & 0xff) * (255 - a)) /
-              255;
+          const uint32_t c = (((s >> shift) & 0xff) * a + ((d >> shift) & 0xff) * (255 - a)) / 255;
           mixed |= c << shift;
         }
         d = mixed;
@@ -73,21 +77,20 @@ bool SaveSheet(const Picture &p, const Grid &g) {
   std::vector<uint32_t> big(out.size() * 4);
   for (int y = 0; y < 2 * h; ++y)
     for (int x = 0; x < 2 * w; ++x)
-      big[size_t(y) * size_t(2 * w) + size_t(x)] =
-          out[size_t(y / 2) * size_t(w) + size_t(x / 2)];
+      big[size_t(y) * size_t(2 * w) + size_t(x)] = out[size_t(y / 2) * size_t(w) + size_t(x / 2)];
   std::string file = p.name.substr(p.name.find_last_of('/') + 1);
   file = "sheet-" + file.substr(0, file.size() - 4) + ".png";
   return SaveTestPicture(big, 2 * w, 2 * h, file);
 }
 
-} // namespace
+}  // namespace
 
 TEST(MachineSheets, EverySheetHasItsGridAndDrawnFramesThatDiffer) {
   const std::vector<Picture> all = All();
   EXPECT_EQ(all.size(), Grids().size());
-  for (const Grid &g : Grids()) {
+  for (const Grid& g : Grids()) {
     SCOPED_TRACE(g.name);
-    const Picture *p = FindPicture(all, g.name);
+    const Picture* p = FindPicture(all, g.name);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->format, DdsFormat::A8R8G8B8);
     ASSERT_EQ(p->width, g.columns * g.cellW);
@@ -97,8 +100,7 @@ TEST(MachineSheets, EverySheetHasItsGridAndDrawnFramesThatDiffer) {
     for (int f = 0; f < g.frames; ++f) {
       EXPECT_GT(sheet.Opaque(f), 100) << "frame " << f;
       if (f > 0) {
-        EXPECT_NE(sheet.Cell(f), sheet.Cell(f - 1))
-            << "frames " << f - 1 << ", " << f;
+        EXPECT_NE(sheet.Cell(f), sheet.Cell(f - 1)) << "frames " << f - 1 << ", " << f;
       }
     }
     for (int f = g.frames; f < g.columns * g.rows; ++f) {

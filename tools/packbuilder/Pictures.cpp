@@ -18,6 +18,7 @@
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
 #include "PicturesPharmacy.h"
+#include "PicturesScanners.h"
 #include "PicturesSliders.h"
 #include "PicturesTriage.h"
 
@@ -229,7 +230,7 @@ const std::vector<Picture>& RegisteredPictures() {
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
-          TriagePictures(), BedPictures()}) {
+          TriagePictures(), BedPictures(), ScannerPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -31,11 +31,9 @@ struct Sheet {
 
 // The order is the registration order; the object file names these files.
 constexpr Sheet kSheets[] = {
-    {"Media/Textures/ap_xray.dds", "XRAY", 96, 112, Frames::kMachine, Shape::kTall, 0x5c6bc0},
     {"Media/Textures/ap_plant.dds", "PLANT", 48, 80, Frames::kSingle, Shape::kPlant, 0x2e7d32},
     {"Media/Textures/ap_water.dds", "WATER", 48, 96, Frames::kMachine, Shape::kTall, 0x29b6f6},
     {"Media/Textures/ap_food.dds", "FOOD", 64, 96, Frames::kSingle, Shape::kTall, 0xffa726},
-    {"Media/Textures/ap_cat.dds", "CAT", 128, 96, Frames::kMachine, Shape::kRound, 0xab47bc},
     {"Media/Textures/ap_garbage.dds", "BIN", 40, 48, Frames::kSingle, Shape::kCapsule, 0x757575},
     {"Media/Textures/ap_physiotherapy.dds", "PHYSIO", 112, 80, Frames::kMachine, Shape::kCapsule,
      0xec407a},
@@ -44,18 +42,13 @@ constexpr Sheet kSheets[] = {
     {"Media/Textures/ap_psychiatry.dds", "PSYCH", 112, 72, Frames::kMachine, Shape::kBed, 0x7e57c2},
     {"Media/Textures/ap_chemotherapy.dds", "CHEMO", 96, 96, Frames::kMachine, Shape::kDiamond,
      0xd4e157},
-    {"Media/Textures/ap_babyscan.dds", "BABY", 112, 80, Frames::kMachine, Shape::kCapsule,
-     0xf8bbd0},
     {"Media/Textures/ap_dentist.dds", "DENTIST", 112, 96, Frames::kMachine, Shape::kChair,
      0x80deea},
     {"Media/Textures/ap_dentist_seat.dds", "SEAT", 48, 48, Frames::kSingle, Shape::kRound,
      0x4dd0e1},
-    {"Media/Textures/ap_cardiology.dds", "HEART", 96, 112, Frames::kMachine, Shape::kDiamond,
-     0xe53935},
     {"Media/Textures/ap_operation.dds", "SURGERY", 128, 80, Frames::kMachine, Shape::kBed,
      0x00897b},
     {"Media/Textures/ap_closet.dds", "CLOSET", 64, 112, Frames::kVariants, Shape::kTall, 0xa1887f},
-    {"Media/Textures/ap_ultrascan.dds", "ULTRA", 96, 112, Frames::kMachine, Shape::kTall, 0x3949ab},
     {"Media/Textures/ap_television.dds", "TV", 80, 64, Frames::kMachine, Shape::kBox, 0x37474f},
 };
 
