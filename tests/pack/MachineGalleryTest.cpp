@@ -30,15 +30,22 @@ struct Machine {
   int secondOverlay;                    // a later phase of the overlay; -1 none
   bool hiddenWhileBusy;                 // the busy picture shows its own patient
   bool patientBehind;                   // drawn before the machine
+  int lateBusy;                         // the second half's animation, patient hidden; -1 none
 };
 
 const Machine kMachines[] = {
-    {3, Hold::kStanding, false, 1, 2, 3, 4, -1, -1, true, true},         // X-ray
-    {17, Hold::kSeated, false, 19, 20, 21, 22, -1, -1, true, false},     // CAT
-    {23, Hold::kLying, true, 43, 44, 46, 47, 45, -1, false, false},      // baby scan
-    {25, Hold::kLying, false, 52, 53, 56, 57, 54, 55, false, false},     // cardiology
-    {31, Hold::kStanding, false, 62, -1, 64, 65, 63, -1, false, false},  // ultrasound
-    {4, Hold::kLying, false, 5, 6, 7, 8, -1, -1, false, false},          // couch (7: left dirty)
+    {3, Hold::kStanding, false, 1, 2, 3, 4, -1, -1, true, true, -1},         // X-ray
+    {17, Hold::kSeated, false, 19, 20, 21, 22, -1, -1, true, false, -1},     // CAT
+    {23, Hold::kLying, true, 43, 44, 46, 47, 45, -1, false, false, -1},      // baby scan
+    {25, Hold::kLying, false, 52, 53, 56, 57, 54, 55, false, false, -1},     // cardiology
+    {31, Hold::kStanding, false, 62, -1, 64, 65, 63, -1, false, false, -1},  // ultrasound
+    {19, Hold::kStanding, false, 23, 24, 26, 27, -1, -1, false, false, 25},  // treadmill
+    {20, Hold::kLying, false, 28, 29, 31, 32, 30, -1, false, false, -1},     // eyes
+    {21, Hold::kLying, true, 33, 34, 35, 36, -1, -1, false, false, -1},      // psychiatry
+    {22, Hold::kStanding, false, 37, 38, 40, 41, 39, -1, false, false, -1},  // chemotherapy
+    {24, Hold::kSeated, true, 48, 49, 50, 51, -1, -1, false, false, -1},     // dentist
+    {26, Hold::kSeated, false, 58, 59, 60, 61, -1, -1, true, false, -1},     // operation
+    {4, Hold::kLying, false, 5, 6, 7, 8, -1, -1, false, false, -1},  // couch (7: left dirty)
 };
 
 class MachineGallery : public FloorFixture {
@@ -113,13 +120,15 @@ TEST_F(MachineGallery, MachinesWithTheirPatientsInEveryState) {
         auto point = Make(m.type, x, y);
         ASSERT_NE(point, nullptr);
         const bool busy = column == 1 || column == 2;
+        const bool late = column == 2 && m.lateBusy >= 0;
         const int id = column == 0   ? m.idle
+                       : late        ? m.lateBusy
                        : busy        ? (m.busy >= 0 ? m.busy : m.idle)
                        : column == 3 ? (m.broken >= 0 ? m.broken : m.idle)
                                      : m.highlighted;
         EXPECT_TRUE(Show(*point, id, column == 2 ? 0.6 : column == 3 ? 1.0 : 0.0)) << id;
         kaPatient* patient = nullptr;
-        if (column != 3 && !(busy && m.hiddenWhileBusy)) {
+        if (column != 3 && !(busy && m.hiddenWhileBusy) && !late) {
           patient = Seat(*point, m.hold, m.mirrored, (i + column) % 4);
         }
         kaObjectAnimation* overlay = nullptr;

@@ -10,6 +10,7 @@
 
 #include "PicturesBeds.h"
 #include "PicturesScanners.h"
+#include "PicturesTreatments.h"
 #include "SheetCells.h"
 #include "TestPictures.h"
 
@@ -24,6 +25,7 @@ struct Grid {
 std::vector<Picture> All() {
   std::vector<Picture> all = BedPictures();
   for (const Picture& p : ScannerPictures()) all.push_back(p);
+  for (const Picture& p : TreatmentPictures()) all.push_back(p);
   return all;
 }
 
@@ -43,6 +45,13 @@ const std::vector<Grid>& Grids() {
       {"Media/Textures/ap_ultrascan.dds", 4, 2, 8, 112, 128},
       {"Media/Textures/ap_babyscan.dds", 4, 3, 12, 128, 112},
       {"Media/Textures/ap_cardiology.dds", 4, 4, 16, 128, 112},
+      {"Media/Textures/ap_physiotherapy.dds", 4, 3, 12, 128, 128},
+      {"Media/Textures/ap_ophthalmology.dds", 4, 4, 16, 112, 112},
+      {"Media/Textures/ap_psychiatry.dds", 4, 2, 8, 112, 112},
+      {"Media/Textures/ap_chemotherapy.dds", 4, 3, 12, 96, 128},
+      {"Media/Textures/ap_dentist.dds", 4, 3, 12, 112, 112},
+      {"Media/Textures/ap_dentist_seat.dds", 1, 1, 1, kDentistSeatCell, kDentistSeatCell},
+      {"Media/Textures/ap_operation.dds", 4, 4, 16, 128, 128},
   };
   return grids;
 }

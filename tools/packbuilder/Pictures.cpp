@@ -20,6 +20,7 @@
 #include "PicturesPharmacy.h"
 #include "PicturesScanners.h"
 #include "PicturesSliders.h"
+#include "PicturesTreatments.h"
 #include "PicturesTriage.h"
 
 namespace {
@@ -230,7 +231,7 @@ const std::vector<Picture>& RegisteredPictures() {
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
-          TriagePictures(), BedPictures(), ScannerPictures()}) {
+          TriagePictures(), BedPictures(), ScannerPictures(), TreatmentPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
