@@ -6,13 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "PicturesActionPoints.h"
+#include "PicturesAmenities.h"
+#include "PicturesBeds.h"
+#include "PicturesScanners.h"
+#include "PicturesTreatments.h"
 #include "TestFolders.h"
 
-// Every sheet draws, and every file the object file names is drawn by the
-// builder (here or with the floor's own points).
+// Every sheet of the machines and furniture draws, and every file the object
+// file names is drawn by the builder (with these or with the floor's own
+// points, the counters and the desks).
 TEST(ActionPointPicturesTest, EveryNamedSheetIsDrawn) {
-  for (const Picture& picture : ActionPointPictures()) {
+  std::vector<Picture> sheets = BedPictures();
+  for (const auto& more : {ScannerPictures(), TreatmentPictures(), AmenityPictures()}) {
+    sheets.insert(sheets.end(), more.begin(), more.end());
+  }
+  for (const Picture& picture : sheets) {
     SCOPED_TRACE(picture.name);
     std::vector<uint32_t> argb;
     ASSERT_TRUE(RenderPicture(picture, argb));

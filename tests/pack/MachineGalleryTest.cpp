@@ -241,4 +241,36 @@ TEST_F(MachineGallery, TheBedInItsFrames) {
   patients_.clear();
 }
 
+// The furniture from the object file: the four closets, the plant, the snack
+// machine and the bin, the water cooler and the television through their
+// animations.
+TEST_F(MachineGallery, TheFurniture) {
+  std::vector<std::unique_ptr<kaActionPoint>> points;
+  struct Place {
+    int type;
+    int animation;  // -1: its picture as the object file shows it
+    double share;
+    float x, y;
+  };
+  const Place places[] = {
+      {27, -1, 0, 60, 140},   {28, -1, 0, 140, 140},     {29, -1, 0, 220, 140},
+      {30, -1, 0, 300, 140},  {13, -1, 0, 380, 150},     {16, -1, 0, 460, 140},
+      {18, -1, 0, 540, 170},  {15, 18, 0, 620, 140},     {15, 18, 0.5, 690, 140},
+      {34, 188, 0, 100, 330}, {34, 188, 0.34, 200, 330}, {34, 188, 0.67, 300, 330},
+      {34, 188, 1, 400, 330},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.type);
+    auto point = Make(p.type, p.x, p.y);
+    ASSERT_NE(point, nullptr);
+    if (p.animation >= 0) {
+      EXPECT_TRUE(Show(*point, p.animation, p.share));
+    }
+    points.push_back(std::move(point));
+  }
+  Save("machines-furniture.png", [&] {
+    for (const auto& point : points) point->kaActionPoint::RenderAt(0, 0);
+  });
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PicturesAmenities.h"
 #include "PicturesBeds.h"
 #include "PicturesScanners.h"
 #include "PicturesTreatments.h"
@@ -26,6 +27,7 @@ std::vector<Picture> All() {
   std::vector<Picture> all = BedPictures();
   for (const Picture& p : ScannerPictures()) all.push_back(p);
   for (const Picture& p : TreatmentPictures()) all.push_back(p);
+  for (const Picture& p : AmenityPictures()) all.push_back(p);
   return all;
 }
 
@@ -52,6 +54,13 @@ const std::vector<Grid>& Grids() {
       {"Media/Textures/ap_dentist.dds", 4, 3, 12, 112, 112},
       {"Media/Textures/ap_dentist_seat.dds", 1, 1, 1, kDentistSeatCell, kDentistSeatCell},
       {"Media/Textures/ap_operation.dds", 4, 4, 16, 128, 128},
+      // Furniture: the closets' kinds, the water cooler's and television's frames.
+      {"Media/Textures/ap_closet.dds", 4, 1, 4, kClosetW, kClosetH},
+      {"Media/Textures/ap_plant.dds", 1, 1, 1, kPlantW, kPlantH},
+      {"Media/Textures/ap_water.dds", 4, 1, 4, kWaterW, kWaterH},
+      {"Media/Textures/ap_food.dds", 1, 1, 1, kFoodW, kFoodH},
+      {"Media/Textures/ap_television.dds", 4, 1, 4, kTelevisionW, kTelevisionH},
+      {"Media/Textures/ap_garbage.dds", 1, 1, 1, kGarbageW, kGarbageH},
   };
   return grids;
 }

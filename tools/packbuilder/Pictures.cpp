@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "CairoDrawing.h"
-#include "PicturesActionPoints.h"
+#include "PicturesAmenities.h"
 #include "PicturesBeds.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
@@ -229,7 +229,7 @@ const std::vector<Picture>& RegisteredPictures() {
     };
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
-          MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
+          MessageBoxPictures(), AmenityPictures(), PatientPictures(), HospitalPictures(),
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
           TriagePictures(), BedPictures(), ScannerPictures(), TreatmentPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
