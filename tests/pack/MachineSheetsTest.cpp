@@ -1,10 +1,16 @@
 // The machines' and furniture's sheets as the pack builder draws them: each
-// on its grid, every frame drawn, frames that are shown in turn different,
-// working frames that differ from the idle one; every sheet saved on a floor
-// colour in the build tree to be looked at.
+// on its grid, every frame drawn, frames that are shown in turn different;
+// the object file and the animation table describe them as drawn, and every
+// machine's working, broken and highlighted animations differ from its idle
+// one and its working ones move. Every sheet is saved on a floor colour in
+// the build tree to be looked at.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,7 @@
 #include "PicturesScanners.h"
 #include "PicturesTreatments.h"
 #include "SheetCells.h"
+#include "TestFolders.h"
 #include "TestPictures.h"
 
 namespace {
@@ -126,4 +133,150 @@ TEST(MachineSheets, EverySheetHasItsGridAndDrawnFramesThatDiffer) {
     }
     EXPECT_TRUE(SaveSheet(*p, g));
   }
+}
+
+namespace {
+
+struct SheetGrid {
+  int frames = 0, columns = 0, rows = 0;
+};
+
+struct Record {
+  std::string texture;
+  SheetGrid grid;
+  std::vector<int> sequence;
+};
+
+// The texture of each type's picture, and every texture's grid, from the
+// object file's objectImg elements.
+void ReadObjectFile(std::map<int, std::string>& textureOf,
+                    std::map<std::string, SheetGrid>& grids) {
+  const std::string file = ReadTestFile(SourceDir() + "/media/Media/objectInfo.xml");
+  const std::regex element("<objectImg>([^<]*)</objectImg>");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), element);
+       it != std::sregex_iterator(); ++it) {
+    std::istringstream in((*it)[1].str());
+    int type = 0, start = 0;
+    SheetGrid g;
+    std::string name;
+    in >> type >> g.frames >> g.columns >> g.rows >> start >> name;
+    textureOf[type] = name;
+    grids[name] = g;
+  }
+}
+
+std::map<int, Record> ReadAnimations(std::vector<std::pair<int, int>>& links) {
+  std::map<int, Record> out;
+  const std::string file = ReadTestFile(SourceDir() + "/media/Media/animationInfo.xml");
+  const std::regex animation("<animation>([^<]*)</animation>");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), animation);
+       it != std::sregex_iterator(); ++it) {
+    std::istringstream in((*it)[1].str());
+    int id = 0, flip = 0, loop = 0, n = 0;
+    double fps = 0;
+    Record r;
+    in >> id >> r.grid.frames >> r.grid.columns >> r.grid.rows >> r.texture >> fps >> flip >>
+        loop >> n;
+    for (int i = 0, f = 0; i < n && in >> f; ++i) r.sequence.push_back(f);
+    out[id] = r;
+  }
+  const std::regex link("<frameLink>([^<]*)</frameLink>");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), link); it != std::sregex_iterator();
+       ++it) {
+    std::istringstream in((*it)[1].str());
+    int id = 0, frame = 0;
+    in >> id >> frame;
+    links.push_back({id, frame});
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(MachineSheets, TheObjectFileAndTheAnimationsDescribeTheSheetsAsDrawn) {
+  std::map<int, std::string> textureOf;
+  std::map<std::string, SheetGrid> grids;
+  ReadObjectFile(textureOf, grids);
+  std::vector<std::pair<int, int>> links;
+  const std::map<int, Record> animations = ReadAnimations(links);
+  const std::vector<Picture> all = All();
+
+  // Every animation of one of these sheets uses the sheet's own grid and
+  // frames inside it; every sheet's picture divides into that grid.
+  for (const auto& [id, r] : animations) {
+    const Picture* p = FindPicture(all, "Media/Textures/" + r.texture);
+    if (!p) continue;
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(grids.count(r.texture)) << r.texture;
+    const SheetGrid& g = grids[r.texture];
+    EXPECT_EQ(r.grid.frames, g.frames);
+    EXPECT_EQ(r.grid.columns, g.columns);
+    EXPECT_EQ(r.grid.rows, g.rows);
+    EXPECT_EQ(p->width % g.columns, 0);
+    EXPECT_EQ(p->height % g.rows, 0);
+    EXPECT_LE(g.frames, g.columns * g.rows);
+    ASSERT_FALSE(r.sequence.empty());
+    for (int f : r.sequence) {
+      EXPECT_GE(f, 0);
+      EXPECT_LT(f, g.frames);
+    }
+  }
+  // The frames that fire a machine's effect are frames its animation shows.
+  for (const auto& [id, frame] : links) {
+    auto it = animations.find(id);
+    if (it == animations.end() || !FindPicture(all, "Media/Textures/" + it->second.texture))
+      continue;
+    const std::vector<int>& seq = it->second.sequence;
+    EXPECT_NE(std::find(seq.begin(), seq.end(), frame), seq.end()) << id << " " << frame;
+  }
+
+  // Each machine's animations by state (-1: none); overlays too.
+  struct Machine {
+    int type;
+    int idle, busy, broken, highlighted;
+    std::vector<int> more;  // the second half's, the overlays'
+  };
+  const Machine machines[] = {
+      {3, 1, 2, 3, 4, {}},        {17, 19, 20, 21, 22, {}},   {19, 23, 24, 26, 27, {25}},
+      {20, 28, 29, 31, 32, {30}}, {21, 33, 34, 35, 36, {}},   {22, 37, 38, 40, 41, {39}},
+      {23, 43, 44, 46, 47, {45}}, {24, 48, 49, 50, 51, {}},   {25, 52, 53, 56, 57, {54, 55}},
+      {26, 58, 59, 60, 61, {}},   {31, 62, -1, 64, 65, {63}}, {4, 5, 6, -1, 8, {}},
+      {15, 18, -1, -1, -1, {}},   {34, 188, -1, -1, -1, {}},
+  };
+  for (const Machine& m : machines) {
+    SCOPED_TRACE(m.type);
+    ASSERT_TRUE(textureOf.count(m.type));
+    const std::string& texture = textureOf[m.type];
+    const Picture* p = FindPicture(all, "Media/Textures/" + texture);
+    ASSERT_NE(p, nullptr) << texture;
+    const SheetGrid& g = grids[texture];
+    Sheet sheet(*p, g.columns, g.rows);
+    ASSERT_TRUE(sheet.ok());
+    std::vector<int> ids = {m.idle, m.busy, m.broken, m.highlighted};
+    ids.insert(ids.end(), m.more.begin(), m.more.end());
+    for (int id : ids) {
+      if (id < 0) continue;
+      ASSERT_TRUE(animations.count(id)) << id;
+      EXPECT_EQ(animations.at(id).texture, texture) << id;
+    }
+    const std::vector<uint32_t> idle = sheet.Cell(animations.at(m.idle).sequence.front());
+    for (int id : {m.busy, m.broken, m.highlighted}) {
+      if (id < 0) continue;
+      for (int f : animations.at(id).sequence) EXPECT_NE(sheet.Cell(f), idle) << id << " " << f;
+    }
+    // What works moves: its animations show more than one picture.
+    for (int id : ids) {
+      if (id < 0 || id == m.idle || id == m.highlighted || id == m.broken) continue;
+      std::set<std::vector<uint32_t>> shown;
+      for (int f : animations.at(id).sequence) shown.insert(sheet.Cell(f));
+      EXPECT_GT(shown.size(), 1u) << id;
+    }
+    if (m.broken >= 0) {
+      EXPECT_GT(animations.at(m.broken).sequence.size(), 1u) << "the warning light blinks";
+    }
+  }
+  // The couch left dirty is a picture of its own.
+  ASSERT_TRUE(animations.count(7) && animations.count(5));
+  EXPECT_EQ(animations.at(7).texture, textureOf[4]);
+  EXPECT_NE(animations.at(7).sequence, animations.at(5).sequence);
 }
