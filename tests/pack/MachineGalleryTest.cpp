@@ -14,6 +14,7 @@
 #include "TestPictures.h"
 #include "actionpoints/kaActionPointBed.h"
 #include "actionpoints/kaActionPointCatalogue.h"
+#include "actionpoints/kaActionPointDentist.h"
 #include "assets/kaAnimationTable.h"
 #include "assets/kaTextureManager.h"
 
@@ -270,6 +271,42 @@ TEST_F(MachineGallery, TheFurniture) {
   }
   Save("machines-furniture.png", [&] {
     for (const auto& point : points) point->kaActionPoint::RenderAt(0, 0);
+  });
+}
+
+// A child at the dentist sits on the booster cushion, drawn 10 pixels higher
+// than a grown-up, idle and with the drill at work.
+TEST_F(MachineGallery, AChildOnTheDentistsBooster) {
+  auto* prototype =
+      dynamic_cast<kaActionPointDentist*>(GetActionPointCatalogue()->GetPrototype(24));
+  ASSERT_NE(prototype, nullptr);
+  const kaLinkedPicture& seat = prototype->GetChildSeat();
+  ASSERT_NE(seat.GetPicture(), nullptr);
+  std::vector<std::unique_ptr<kaActionPoint>> chairs;
+  std::vector<std::unique_ptr<kaObjectAnimation>> seats;
+  std::vector<kaPatient*> children;
+  for (int i = 0; i < 3; ++i) {
+    const float x = 150.0f + 250.0f * float(i), y = 300.0f;
+    auto chair = Make(24, x, y);
+    ASSERT_NE(chair, nullptr);
+    EXPECT_TRUE(Show(*chair, i == 0 ? 48 : 49, i == 2 ? 0.5 : 0.0));
+    auto cushion = std::make_unique<kaObjectAnimation>(*seat.GetPicture());
+    cushion->SetVisible(true);
+    cushion->SetPosition(x - seat.GetOffsetX(), y - seat.GetOffsetY());
+    seats.push_back(std::move(cushion));
+    kaPatient* child = Seat(*chair, Hold::kSeated, true, 6);
+    ASSERT_NE(child, nullptr);
+    child->SetPosition(child->GetX(), child->GetY() - 10.0f);
+    child->Update(0.0f);
+    children.push_back(child);
+    chairs.push_back(std::move(chair));
+  }
+  Save("machines-dentist-child.png", [&] {
+    for (size_t i = 0; i < chairs.size(); ++i) {
+      chairs[i]->kaActionPoint::RenderAt(0, 0);
+      seats[i]->RenderAt(0, 0);
+      children[i]->RenderAt(0, 0);
+    }
   });
 }
 
