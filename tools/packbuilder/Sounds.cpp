@@ -4,6 +4,7 @@
 #include "SoundsHospital.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
+#include "SoundsStage.h"
 #include "SoundsTreatment.h"
 #include "WhiteNoise.h"
 
@@ -102,7 +103,8 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
     };
     for (std::vector<Sound> more :
-         {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds(), TreatmentSounds()}) {
+         {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds(), TreatmentSounds(),
+          HospitalMusicSounds(), StageSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
