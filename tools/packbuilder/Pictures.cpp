@@ -19,6 +19,7 @@
 #include "PicturesPatients.h"
 #include "PicturesPharmacy.h"
 #include "PicturesScanners.h"
+#include "PicturesShell.h"
 #include "PicturesSliders.h"
 #include "PicturesTreatments.h"
 #include "PicturesTriage.h"
@@ -231,7 +232,8 @@ const std::vector<Picture>& RegisteredPictures() {
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
           MessageBoxPictures(), AmenityPictures(), PatientPictures(), HospitalPictures(),
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
-          TriagePictures(), BedPictures(), ScannerPictures(), TreatmentPictures()}) {
+          TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
+          TreatmentPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

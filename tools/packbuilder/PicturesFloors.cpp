@@ -219,9 +219,10 @@ void Outside(cairo_t* cr, const FloorPlan& ground, int hospital) {
   cairo_fill(cr);
 }
 
+}  // namespace
+
 // --- The building --------------------------------------------------------------
 
-// A window of the outside walls, seen from the street.
 void StreetWindow(cairo_t* cr, double x, double y, double w, double h, const HospitalStyle& s) {
   Rect(cr, x, y, x + w, y + h);
   cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + w, y + h);
@@ -247,6 +248,8 @@ void StreetWindow(cairo_t* cr, double x, double y, double w, double h, const Hos
   Rect(cr, x - 3, y + h, x + w + 3, y + h + 4);
   FillAndOutline(cr, s.trim, kInk, 1);
 }
+
+namespace {
 
 // The front of a storey below the open one, in that storey's coordinates:
 // from the cut front wall of the storey above down to its own.

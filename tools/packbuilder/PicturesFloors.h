@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "FloorPlans.h"
+#include "HospitalStyles.h"
 #include "Pictures.h"
 
 std::vector<Picture> FloorPictures();
 
 // Draws one floor on a kFloorPictureW x kFloorPictureH surface.
 void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan);
+
+// A window of the outside walls seen from the street, w x h at (x, y): blue
+// glass with a glint, framed in the hospital's trim, a sill below.
+void StreetWindow(cairo_t* cr, double x, double y, double w, double h, const HospitalStyle& s);
