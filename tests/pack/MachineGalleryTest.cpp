@@ -51,6 +51,11 @@ const Machine kMachines[] = {
 
 class MachineGallery : public FloorFixture {
  protected:
+  // The patients go before the pictures they hold.
+  void TearDown() override {
+    patients_.clear();
+    FloorFixture::TearDown();
+  }
   std::unique_ptr<kaActionPoint> Make(int type, float x, float y) {
     kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(type);
     if (!prototype) return nullptr;
