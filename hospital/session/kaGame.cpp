@@ -217,7 +217,7 @@ kaStageEntry kaGame::ReadStageEntry(kaXmlHandle& hospital, int stage) {
 bool kaGame::Load(int mode, int hospitalIndex, int endlessDifficulty) {
   mMode = mode;
   mEndlessDifficulty = endlessDifficulty;
-  mHospitalsXml = kaXmlHandle::Load(L"Media\\hospitals.xml");
+  mHospitalsXml = kaXmlHandle::Load(mHospitalsFile.c_str());
   if (!mHospitalsXml) return false;
   ReadSalarySteps();
   mShell =
@@ -317,7 +317,7 @@ void kaGame::LoadStage(int stage) {
   mStressStarted = false;
 
   kaStageEntry e;
-  std::unique_ptr<kaXmlHandle> levels = kaXmlHandle::Load(L"Media\\levels.xml");
+  std::unique_ptr<kaXmlHandle> levels = kaXmlHandle::Load(mLevelsFile.c_str());
   // Both elements must be there: a cursor left on the root would read
   // another element's lists.
   if (levels && levels->EnterChild(L"HospitalObjectives") &&
@@ -973,10 +973,15 @@ void kaGame::PlaceShellOff() {
 
 // ---- sliders ----------------------------------------------------------------------------
 
-void kaGame::SetMaintenanceSlider(float value) { mMaintenanceSlider = Clamp(value, 0.0f, 1.0f); }
-void kaGame::SetPharmacySlider(float value) { mPharmacySlider = Clamp(value, 0.0f, 1.0f); }
-void kaGame::SetCoffeeSlider(float value) { mCoffeeSlider = Clamp(value, 0.0f, 1.0f); }
-void kaGame::SetSalarySlider(float value) { mSalarySlider = Clamp(value, 0.0f, 1.0f); }
+namespace {
+// 0..1; a value that is not a number (a damaged profile) is 0.
+float SliderValue(float value) { return value >= 0.0f ? std::min(value, 1.0f) : 0.0f; }
+}  // namespace
+
+void kaGame::SetMaintenanceSlider(float value) { mMaintenanceSlider = SliderValue(value); }
+void kaGame::SetPharmacySlider(float value) { mPharmacySlider = SliderValue(value); }
+void kaGame::SetCoffeeSlider(float value) { mCoffeeSlider = SliderValue(value); }
+void kaGame::SetSalarySlider(float value) { mSalarySlider = SliderValue(value); }
 
 void kaGame::ResetSliders() {
   SetMaintenanceSlider(Tuning(L"DefaultMaintenanceSliderValue"));

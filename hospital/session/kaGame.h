@@ -128,6 +128,13 @@ class kaGame {
   static bool FillPicturePattern(const std::wstring& pattern, int a, int b, int c,
                                  std::wstring& out);
 
+  // The hospital and stage files Load and LoadStage read, for tools and
+  // tests; Media\hospitals.xml and Media\levels.xml unless changed.
+  void SetDataFiles(const std::wstring& hospitals, const std::wstring& levels) {
+    mHospitalsFile = hospitals;
+    mLevelsFile = levels;
+  }
+
   // Floors made by hand, for tools and tests: count empty ones (clamped to
   // 0..4), indices set, the top floor on display, and the floor-transfer
   // queue replaced by an empty one. The click queue is emptied and loses its
@@ -234,7 +241,7 @@ class kaGame {
   int GetWeather() const { return mWeather; }
 
   // --- Sliders -----------------------------------------------------------------
-  // The expense sliders, each clamped to 0..1.
+  // The expense sliders, each clamped to 0..1 (not a number: 0).
   void SetMaintenanceSlider(float value);
   float GetMaintenanceSlider() const { return mMaintenanceSlider; }
   void SetPharmacySlider(float value);
@@ -384,6 +391,8 @@ class kaGame {
   float mEndlessDecreaseCountdown = 0.0f;
   float mEndlessDecreaseInterval = 0.0f;
   float mEndlessDecreaseValue = 0.0f;
+  std::wstring mHospitalsFile = L"Media\\hospitals.xml";
+  std::wstring mLevelsFile = L"Media\\levels.xml";
   // The stress music of this stage has started: it starts once a stage, so a
   // silent clock sound cannot restart it every frame.
   bool mStressStarted = false;
