@@ -46,16 +46,6 @@ class FloorPointerTest : public FloorFixture {
     return raw;
   }
 
-  // A pixel of the patient where its hit test holds and no point is.
-  static bool FindHit(kaPatient* patient, float& x, float& y) {
-    for (y = patient->GetY() - 150.0f; y < patient->GetY() + 60.0f; y += 2.0f) {
-      for (x = patient->GetX() - 60.0f; x < patient->GetX() + 60.0f; x += 2.0f) {
-        if (patient->HitTest(x, y)) return true;
-      }
-    }
-    return false;
-  }
-
   // C and D under the patient's held and standing bases where it hangs now.
   void PlaceBasePoints() {
     float x = 0.0f, y = 0.0f;

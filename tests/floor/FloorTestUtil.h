@@ -149,6 +149,16 @@ class FloorFixture : public HeadlessWindow {
     return patient;
   }
 
+  // A pixel of the patient where its own hit test holds.
+  static bool FindHit(kaPatient* patient, float& x, float& y) {
+    for (y = patient->GetY() - 150.0f; y < patient->GetY() + 60.0f; y += 2.0f) {
+      for (x = patient->GetX() - 60.0f; x < patient->GetX() + 60.0f; x += 2.0f) {
+        if (patient->HitTest(x, y)) return true;
+      }
+    }
+    return false;
+  }
+
   // What a frame of play does for the floors, without the stage's clock,
   // spawning and breakdowns: the click queue, the floor-transfer queue, then
   // every floor.

@@ -1,0 +1,3 @@
+velorin_test(game_session_tests LIBS hospital velorin_harness velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LoadingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageHarnessTest.cpp)
