@@ -20,6 +20,8 @@ class SessionFixture : public FloorFixture {
     GetTutorial()->Close();
     folder_ = MakeTestFolder("session");
     hge_->Test_SetBaseFolder(folder_);
+    // A wheel turned in an earlier test is forgotten.
+    hge_->Test_RunFrame();
   }
   void TearDown() override {
     hge_->Test_SetBaseFolder(BinaryDir());
