@@ -27,7 +27,8 @@ const char kLevels[] =
     "<HelicopterDelay>40</HelicopterDelay><SalaryValue>11</SalaryValue>"
     "<PharmacyValue>12</PharmacyValue><MaintenanceValue>13</MaintenanceValue>"
     "<CoffeeValue>14</CoffeeValue></Hospital1>"
-    "<Hospital2><Time>60</Time></Hospital2></HospitalObjectives>";
+    "<Hospital2><Time>60</Time><MachineBreakCount>-3</MachineBreakCount></Hospital2>"
+    "</HospitalObjectives>";
 
 TEST_F(LoadingTest, StageTokensOfLevelsXml) {
   std::unique_ptr<kaXmlHandle> xml = kaXmlHandle::Parse(kLevels);
@@ -96,6 +97,12 @@ TEST_F(LoadingTest, AStageSetsTheClockSpawningFundsAndHeadUpDisplay) {
   EXPECT_EQ(game->GetBreakdownsDue(), 2);
   EXPECT_FLOAT_EQ(game->GetBreakdownCountdown(), 80.0f / 3.0f);
 
+  // Fewer than no breakdowns are none.
+  game->SetHospitalIndex(1);
+  game->LoadStage(1);
+  EXPECT_EQ(game->GetBreakdownsDue(), 0);
+  EXPECT_EQ(game->GetBreakdownCountdown(), 60.0f);
+
   // A hospital without its element reads nothing, not another's lists.
   game->SetMode(kaGame::kModeCampaign);
   game->SetHospitalIndex(2);
@@ -163,6 +170,43 @@ TEST_F(LoadingTest, PicturePatternsOfThreeIntegerFieldsOnly) {
     EXPECT_EQ(kaGame::FillPicturePattern(c.pattern, 7, 2, 0, out), c.good);
     EXPECT_EQ(out, c.good ? c.filled : L"kept");
   }
+}
+
+TEST_F(LoadingTest, TheVehiclesReadTheirPartOfTheTransportFile) {
+  const char kTransport[] =
+      "<TransportInfo><ambulancePath>0 60 720</ambulancePath><ambulancePath>1 60 "
+      "330</ambulancePath>"
+      "<ambulancePath>3 1 1</ambulancePath><ambulancePath>2 inf 0</ambulancePath>"
+      "<ambulancePath>2 5</ambulancePath><helicopterPath>1 230 380</helicopterPath>"
+      "<StretcherLinkPoint>0 -18 0 0</StretcherLinkPoint>"
+      "<StretcherIds>1404 1400 1401 1402 1403</StretcherIds>"
+      "<HelicopterIds>1410 1411</HelicopterIds></TransportInfo>";
+  kaAmbulance ambulance;
+  ASSERT_TRUE(ambulance.LoadTransportInfo(kTransport));
+  EXPECT_EQ(ambulance.GetPathX(0), 60.0f);
+  EXPECT_EQ(ambulance.GetPathY(0), 720.0f);
+  EXPECT_EQ(ambulance.GetPathY(1), 330.0f);
+  // An index outside the path, a point at no place and a short line are
+  // skipped.
+  EXPECT_EQ(ambulance.GetPathX(2), 0.0f);
+  EXPECT_EQ(ambulance.GetPathY(2), 0.0f);
+  kaStretcher stretcher;
+  ASSERT_TRUE(stretcher.LoadTransportInfo(kTransport));
+  EXPECT_EQ(stretcher.GetLinkY(), -18.0f);
+  EXPECT_EQ(stretcher.GetAnimationId(4), 1404);
+  EXPECT_EQ(stretcher.GetAnimationId(0), 1400);
+  kaHelicopter helicopter;
+  ASSERT_TRUE(helicopter.LoadTransportInfo(kTransport));
+  EXPECT_EQ(helicopter.GetPathX(1), 230.0f);
+  // Two ids are not the three it needs.
+  EXPECT_EQ(helicopter.GetAnimationId(0), 0);
+  // No root, no file.
+  EXPECT_FALSE(ambulance.LoadTransportInfo("<Transport/>"));
+  EXPECT_FALSE(helicopter.LoadTransportInfo("not xml"));
+  // The pack's file, as every hospital reads it.
+  EXPECT_TRUE(kaAmbulance().LoadTransportInfo());
+  EXPECT_TRUE(kaStretcher().LoadTransportInfo());
+  EXPECT_TRUE(kaHelicopter().LoadTransportInfo());
 }
 
 TEST_F(LoadingTest, RefusedHospitalFiles) {
@@ -258,7 +302,13 @@ TEST_F(LoadingTest, TheSecondHospitalFindsItsOwnFolders) {
   kaGame* game = LoadPackHospital(0);
   game->SetPharmacySlider(0.9f);
   game->SetMaintenanceSlider(0.1f);
+  // The nurse is on her way to this hospital's counter when it goes.
+  kaActionPoint* counter = game->GetFloor(0)->GetPharmacy();
+  ASSERT_TRUE(counter->AddCheckBox(counter->GetX(), counter->GetY()));
+  GetNursePath()->AddTarget(counter, 0);
+  game->Update(0.05f);
   ASSERT_TRUE(game->NextHospital());
+  EXPECT_TRUE(GetNursePath()->GetQueue().empty());
   EXPECT_EQ(game->GetHospitalIndex(), 1);
   EXPECT_EQ(game->GetHospitalName(), L"Harbour Health Centre");
   ASSERT_EQ(game->GetFloorCount(), 1);

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "SessionTestUtil.h"
+#include "TestPictures.h"
 #include "actionpoints/kaActionPointTreatment.h"
 #include "particles/kaPyroParticles.h"
 #include "scene/kaObject.h"
 #include "staff/kaNurse.h"
 #include "vehicles/kaAmbulance.h"
+#include "vehicles/kaHelicopter.h"
 
 namespace {
 
@@ -159,6 +161,10 @@ TEST_F(PlayTest, GoalBannersRunOnceEachAndNotInEndlessMode) {
   EXPECT_TRUE(game->IsGoalShown());
   EXPECT_FALSE(game->IsExpertShown());
   EXPECT_FALSE(game->GetGoalBanner()->IsMovementDone());
+  // Half way across, over the hospital.
+  for (int i = 0; i < 90; ++i) game->UpdateGoalBanners(0.02f);
+  Frame([&] { game->Render(); });
+  EXPECT_TRUE(SaveTestPicture(hge_->Test_GetFrame(), kW, kH, "goal-banner.png"));
   // Both goals in one frame start both banners.
   game->LoadStage(1);
   GetHUD()->treatedCount = game->GetExpertObjectives();
@@ -284,6 +290,59 @@ TEST_F(PlayTest, TheFinalDepartureNeedsAPad) {
   EXPECT_EQ(game->GetState(), kaGame::kIdle);
   // She is back on the ground floor for whatever comes next.
   EXPECT_EQ(GetNursePath()->GetNurse()->GetFloor(), 0);
+}
+
+TEST_F(PlayTest, LowHealthPatientsAreAlertedUntilTheyAreWell) {
+  kaGame* game = LoadPackHospital(0);
+  game->SetState(kaGame::kPlaying);
+  kaPatient* weak = StandingOn(0, 450.0f, 470.0f);
+  kaPatient* strong = StandingOn(0, 500.0f, 470.0f);
+  const float maxHealth = GetGlobalFloat(L"kaPatient", L"PatientMaxHealth");
+  weak->SetHealth(maxHealth * GetGlobalFloat(L"kaPatient", L"PatientAlertHealthPercentage"));
+  strong->SetHealth(maxHealth);
+  const float timeout = GetGlobalFloat(L"kaGame", L"PatientAlertTimeout");
+  ASSERT_GT(timeout, 0.1f);
+  kaHUDAlert& alerts = GetHUD()->GetAlerts();
+  game->UpdatePatientAlerts(timeout - 0.05f);
+  EXPECT_TRUE(alerts.GetPatientNumbers().empty());
+  game->UpdatePatientAlerts(0.1f);
+  EXPECT_EQ(alerts.GetPatientNumbers(), std::vector<int>{weak->GetNumber()});
+  // Once only, however often the pass comes.
+  game->UpdatePatientAlerts(timeout);
+  EXPECT_EQ(alerts.GetPatientNumbers().size(), 1u);
+  weak->SetHealth(maxHealth);
+  GetHUD()->Update(0.02f);
+  EXPECT_TRUE(alerts.GetPatientNumbers().empty());
+}
+
+TEST_F(PlayTest, TheVehiclesComeAfterTheirDelays) {
+  // The last hospital: its helicopter lands once its delay has run out and
+  // waits there, its countdown held.
+  kaGame* game = LoadPackHospital(6);
+  game->SetState(kaGame::kPlaying);
+  const float delay = game->GetHelicopterCountdown();
+  ASSERT_GT(delay, 1.0f);
+  game->UpdateHelicopter(delay - 0.5f);
+  EXPECT_EQ(GetHelicopter()->GetState(), kaHelicopter::kAway);
+  game->UpdateHelicopter(1.0f);
+  game->UpdateHelicopter(0.02f);
+  EXPECT_EQ(GetHelicopter()->GetState(), kaHelicopter::kLanded);
+  EXPECT_EQ(GetHelicopter()->GetX(), GetHelicopter()->GetPathX(1));
+  game->UpdateHelicopter(delay * 2.0f);
+  EXPECT_EQ(game->GetHelicopterCountdown(), delay);
+  // The ambulance drives up once its delay is over and the stretcher is idle.
+  const float wait = game->GetAmbulanceCountdown();
+  game->UpdateAmbulance(wait + 0.1f);
+  game->UpdateAmbulance(0.02f);
+  EXPECT_EQ(GetAmbulance()->GetState(), kaAmbulance::kParked);
+  EXPECT_EQ(game->GetAmbulanceCountdown(), wait);
+  DeleteGame();
+
+  // Elsewhere the helicopter stays away.
+  game = LoadPackHospital(0);
+  game->SetState(kaGame::kPlaying);
+  game->UpdateHelicopter(1000.0f);
+  EXPECT_EQ(GetHelicopter()->GetState(), kaHelicopter::kAway);
 }
 
 TEST_F(PlayTest, WithoutACounterThereIsNoCoffeeAndNothingToGather) {

@@ -18,6 +18,7 @@ class SessionFixture : public FloorFixture {
   void SetUp() override {
     FloorFixture::SetUp();
     GetTutorial()->Close();
+    ASSERT_TRUE(GetStringTable()->LoadDefault());
     folder_ = MakeTestFolder("session");
     hge_->Test_SetBaseFolder(folder_);
     // A wheel turned in an earlier test is forgotten.

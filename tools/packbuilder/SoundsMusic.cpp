@@ -155,7 +155,9 @@ void AddPulse(std::vector<std::vector<float>>& s, int rate, double beat) {
     for (long i = 0; i < tick; ++i) {
       noise = noise * 1664525u + 1013904223u;
       const double white = double(noise >> 8) / double(1u << 24) * 2.0 - 1.0;
-      const double env = std::exp(-double(i) / rate * 160.0);
+      // A millisecond's rise: the loop's first sample stays silent.
+      const double rise = std::min(1.0, double(i) / (0.001 * rate));
+      const double env = rise * std::exp(-double(i) / rate * 160.0);
       const float v = float(level * env * white);
       s[0][size_t(start + i)] += v;
       s[1][size_t(start + i)] += v;
