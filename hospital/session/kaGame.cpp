@@ -266,18 +266,9 @@ bool kaGame::LoadHospital(int hospitalIndex) {
 
   // The click queue empties before the floors it points into go; the floors
   // go before the queue of riders they leave to it.
-  kaNursePath* path = GetNursePath();
-  path->Clear();
-  path->SetNurse(nullptr);
-  DeleteFloors();
-  mElevatorQueue = std::make_unique<kaElevatorQueue>();
   const int count = static_cast<int>(entry.layouts.size());
-  for (int i = 0; i < count; ++i) {
-    mFloors.push_back(std::make_unique<kaLevel>());
-    mFloors.back()->SetFloorIndex(i);
-    mFloors.back()->SetElevatorQueue(mElevatorQueue.get());
-  }
-  mCurrentFloor = count - 1;
+  CreateFloors(count);
+  kaNursePath* path = GetNursePath();
   mCrossFading = false;
   for (int i = 0; i < count; ++i) {
     kaLevel* floor = GetFloor(i);
@@ -500,12 +491,7 @@ void kaGame::Update(float dt) {
 void kaGame::UpdatePlaying(float dt) {
   // 1. Rain or snow steps its particles here once the weather has them.
   // 2.
-  const int wheel = GetEngine()->Input_GetMouseWheel();
-  if (wheel < 0) {
-    FloorDown();
-  } else if (wheel > 0) {
-    FloorUp();
-  }
+  MouseWheel();
   // 3.
   kaHUD* hud = GetHUD();
   if (GetTutorial()->IsTimeRunning()) {
@@ -634,7 +620,8 @@ kaActionPoint* kaGame::ChooseMachineToBreak() {
     }
   }
   if (candidates.empty()) return nullptr;
-  const int pick = GetEngine()->Random_Int(0, static_cast<int>(candidates.size()) - 1);
+  HGE* engine = GetEngine();
+  const int pick = engine ? engine->Random_Int(0, static_cast<int>(candidates.size()) - 1) : 0;
   return candidates[size_t(std::clamp(pick, 0, static_cast<int>(candidates.size()) - 1))];
 }
 
@@ -785,7 +772,8 @@ void kaGame::MouseDown(float x, float y, int button) {
 }
 
 void kaGame::MouseWheel() {
-  const int wheel = GetEngine()->Input_GetMouseWheel();
+  HGE* engine = GetEngine();
+  const int wheel = engine ? engine->Input_GetMouseWheel() : 0;
   if (wheel < 0) {
     FloorDown();
   } else if (wheel > 0) {
@@ -811,18 +799,13 @@ void TutorialFloorChanged() {
 }
 }  // namespace
 
-void kaGame::FloorUp() {
-  const kaLevel* shown = ShownFloor();
-  if ((shown && shown->GetPressed()) || TutorialKeepsFloor(mCurrentFloor)) return;
-  if (mCurrentFloor + 1 < GetFloorCount()) ++mCurrentFloor;
-  SlideToCurrentFloor();
-  TutorialFloorChanged();
-}
+void kaGame::FloorUp() { ChangeFloor(+1); }
+void kaGame::FloorDown() { ChangeFloor(-1); }
 
-void kaGame::FloorDown() {
+void kaGame::ChangeFloor(int step) {
   const kaLevel* shown = ShownFloor();
   if ((shown && shown->GetPressed()) || TutorialKeepsFloor(mCurrentFloor)) return;
-  if (mCurrentFloor > 0) --mCurrentFloor;
+  mCurrentFloor = std::clamp(mCurrentFloor + step, 0, std::max(GetFloorCount() - 1, 0));
   SlideToCurrentFloor();
   TutorialFloorChanged();
 }

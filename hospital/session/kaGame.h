@@ -135,10 +135,11 @@ class kaGame {
     mLevelsFile = levels;
   }
 
-  // Floors made by hand, for tools and tests: count empty ones (clamped to
-  // 0..4), indices set, the top floor on display, and the floor-transfer
-  // queue replaced by an empty one. The click queue is emptied and loses its
-  // nurse first: she stood on the old floors.
+  // New floors, empty (LoadHospital fills them; tools and tests fill them by
+  // hand): count of them (clamped to 0..4), indices set, the top floor on
+  // display. The click queue is emptied and loses its nurse first (she stood
+  // on the old floors), the old floors go, then the floor-transfer queue with
+  // the riders the floors left to it, and an empty one comes.
   void CreateFloors(int count);
 
   // --- Playing ---------------------------------------------------------------
@@ -316,6 +317,8 @@ class kaGame {
   // The floors go one by one from the top, so that whatever a floor's
   // deletion reaches finds the session consistent.
   void DeleteFloors();
+  // One floor up (+1) or down (-1), as FloorUp and FloorDown allow.
+  void ChangeFloor(int step);
   // The camera movement to the shown floor, floors cross-fading.
   void SlideToCurrentFloor();
   // The shell at once above the building (floor 0's picture), without a
