@@ -30,6 +30,37 @@ void ShadedFill(cairo_t* cr, double y0, double y1, uint32_t base, double width) 
   cairo_stroke(cr);
 }
 
+void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
+  cairo_new_sub_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void TopPath(cairo_t* cr, double y0, double xl0, double xr0, double y1, double xl1, double xr1) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, xl0, y0);
+  cairo_line_to(cr, xr0, y0);
+  cairo_line_to(cr, xr1, y1);
+  cairo_line_to(cr, xl1, y1);
+  cairo_close_path(cr);
+}
+
+void InkStroke(cairo_t* cr, double x0, double y0, double x1, double y1, double w, uint32_t colour) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, w + 2.4);
+  SetRgb(cr, kInk);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, w);
+  SetRgb(cr, colour);
+  cairo_stroke(cr);
+}
+
 void Box(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t base,
          double width) {
   RoundedRect(cr, x, y, w, h, r);
@@ -58,8 +89,7 @@ void Caster(cairo_t* cr, double x, double y) {
 }
 
 void ScreenBezel(cairo_t* cr, double x, double y, double w, double h, uint32_t bezel) {
-  RoundedRect(cr, x, y, w, h, 3);
-  ShadedFill(cr, y, y + h, bezel, 1.4);
+  Box(cr, x, y, w, h, 3, bezel, 1.4);
 }
 
 void ScreenGlass(cairo_t* cr, double x, double y, double w, double h, bool lit) {
@@ -171,59 +201,15 @@ void ExamTable(cairo_t* cr, double cx, double frontY, double floorY, uint32_t pa
   }
   cairo_rectangle(cr, cx - 33, frontY, 66, 8);
   ShadedFill(cr, frontY, frontY + 8, MixRgb(pad, 0x000000, 0.22), 1.4);
-  cairo_move_to(cr, cx - 25, 30);
-  cairo_line_to(cr, cx + 25, 30);
-  cairo_line_to(cr, cx + 33, frontY);
-  cairo_line_to(cr, cx - 33, frontY);
-  cairo_close_path(cr);
+  TopPath(cr, 30, cx - 25, cx + 25, frontY, cx - 33, cx + 33);
   ShadedFill(cr, 30, frontY, pad, 1.5);
-  RoundedRect(cr, cx - 25, 14, 50, 22, 8);
-  ShadedFill(cr, 14, 36, MixRgb(pad, 0xffffff, 0.15), 1.5);
-  cairo_move_to(cr, cx - 12, 20);
-  cairo_line_to(cr, cx + 12, 20);
-  cairo_line_to(cr, cx + 15, frontY);
-  cairo_line_to(cr, cx - 15, frontY);
-  cairo_close_path(cr);
+  Box(cr, cx - 25, 14, 50, 22, 8, MixRgb(pad, 0xffffff, 0.15), 1.5);
+  TopPath(cr, 20, cx - 12, cx + 12, frontY, cx - 15, cx + 15);
   SetRgb(cr, 0xffffff, 0.9);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.0);
   SetRgb(cr, 0x9fb3bf);
   cairo_stroke(cr);
-}
-
-void GownFigure(cairo_t* cr, double x, double y, double s) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  auto limb = [&](double x0, double y0, double x1, double y1, double w, uint32_t c) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, w + 2.5);
-    SetRgb(cr, kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, w);
-    SetRgb(cr, c);
-    cairo_stroke(cr);
-  };
-  limb(-5, 38, -6, 80, 7, kSkin);
-  limb(5, 38, 6, 80, 7, kSkin);
-  limb(-11, 4, -16, 34, 6, kSkin);
-  limb(11, 4, 16, 34, 6, kSkin);
-  cairo_move_to(cr, -11, 0);
-  cairo_line_to(cr, 11, 0);
-  cairo_line_to(cr, 15, 46);
-  cairo_line_to(cr, -15, 46);
-  cairo_close_path(cr);
-  FillAndOutline(cr, kGownBlue, kInk, 2.0, CAIRO_LINE_JOIN_ROUND);
-  for (double dx : {-6.0, 0.0, 6.0}) {
-    cairo_arc(cr, dx, 26, 1.4, 0, 2 * M_PI);
-    SetRgb(cr, 0xffffff);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, 0, -15, 14, 0, 2 * M_PI);
-  FillAndOutline(cr, kSkin, kInk, 2.0);
-  cairo_restore(cr);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 #include "CairoDrawing.h"
+#include "Pictures.h"
 
 namespace art {
 
@@ -46,6 +47,13 @@ void HorizontalShade(cairo_t* cr, double x0, double x1, uint32_t left, uint32_t 
 
 // Fills the current path with a soft top-lit shade of base and outlines it.
 void ShadedFill(cairo_t* cr, double y0, double y1, uint32_t base, double width = 1.6);
+// Paths, as new sub-paths: an ellipse, and the four-cornered shape of a top
+// seen in perspective (its back edge from xl0 to xr0 at y0, its front edge
+// from xl1 to xr1 at y1).
+void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry);
+void TopPath(cairo_t* cr, double y0, double xl0, double xr0, double y1, double xl1, double xr1);
+// A line of width w with an ink edge: limbs, rods, poles.
+void InkStroke(cairo_t* cr, double x0, double y0, double x1, double y1, double w, uint32_t colour);
 // A rounded box with the top-lit shade and an ink outline.
 void Box(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t base,
          double width = 1.6);
@@ -73,9 +81,6 @@ void HeartTrace(cairo_t* cr, double x0, double x1, double y, double a, double ph
 // rest from y 14, the pad down to its front edge at frontY, a paper sheet
 // down its middle, legs to the floor at floorY.
 void ExamTable(cairo_t* cr, double cx, double frontY, double floorY, uint32_t pad);
-// A generic figure in a hospital gown (the treated patient when a machine
-// draws it itself), neck at (x, y), scale s.
-void GownFigure(cairo_t* cr, double x, double y, double s);
 
 // The broken look drawn over a machine: where its smoke rises from, where
 // it sparks and where its warning light sits; phase 0 or 1 of the blink.
@@ -149,6 +154,18 @@ int CellCount(const MachineSheet& sheet);
 int RowCount(const MachineSheet& sheet);
 // Draws every cell of the sheet (the surface is columns x rows cells big).
 void DrawMachineSheet(cairo_t* cr, const MachineSheet& sheet);
+// The picture of sheet I of a table of machine sheets (a constant array).
+template <const auto& Sheets, int I>
+void DrawSheetOf(cairo_t* cr, int, int) {
+  DrawMachineSheet(cr, Sheets[I]);
+}
+template <const auto& Sheets, int I>
+Picture SheetPictureOf() {
+  const MachineSheet& s = Sheets[I];
+  return {s.name, kMachineColumns * s.cellW, RowCount(s) * s.cellH, DdsFormat::A8R8G8B8,
+          DrawSheetOf<Sheets, I>};
+}
+
 // Runs draw(cr, cell) for cells 0..count-1 of a sheet of the given grid,
 // each translated to its cell's origin and clipped to it.
 void ForEachCell(cairo_t* cr, int cellW, int cellH, int columns, int count,

@@ -61,8 +61,7 @@ void MedicineCabinet(cairo_t* cr) {
   Handle(cr, 35, 34, 10);
   // The closed lower doors.
   for (double x : {8.0, 33.0}) {
-    RoundedRect(cr, x, 68, 23, 36, 2);
-    ShadedFill(cr, 68, 104, kWhitePlastic, 1.3);
+    Box(cr, x, 68, 23, 36, 2, kWhitePlastic, 1.3);
   }
   Handle(cr, 29, 80, 10);
   Handle(cr, 35, 80, 10);
@@ -74,8 +73,7 @@ void Lockers(cairo_t* cr) {
   Box(cr, 4, 6, 56, 102, 2, paint, 1.8);
   for (int i = 0; i < 2; ++i) {
     const double x = 7 + i * 26;
-    RoundedRect(cr, x, 9, 24, 96, 2);
-    ShadedFill(cr, 9, 105, MixRgb(paint, 0xffffff, 0.12), 1.3);
+    Box(cr, x, 9, 24, 96, 2, MixRgb(paint, 0xffffff, 0.12), 1.3);
     // Vents, the number plate and the handle.
     for (int v = 0; v < 4; ++v) {
       cairo_move_to(cr, x + 6, 16 + v * 4);
@@ -98,15 +96,13 @@ void Wardrobe(cairo_t* cr) {
   const uint32_t wood = 0xb07a4f;
   FloorShadow(cr, 32, 108, 30, 4);
   for (double x : {9.0, 55.0}) {
-    RoundedRect(cr, x - 3, 100, 6, 8, 2);
-    ShadedFill(cr, 100, 108, MixRgb(wood, kInk, 0.3), 1.0);
+    Box(cr, x - 3, 100, 6, 8, 2, MixRgb(wood, kInk, 0.3), 1.0);
   }
   Box(cr, 4, 10, 56, 92, 2, wood, 1.8);
   Box(cr, 2, 4, 60, 9, 2, MixRgb(wood, 0xffffff, 0.15), 1.5);
   for (int i = 0; i < 2; ++i) {
     const double x = 7 + i * 26;
-    RoundedRect(cr, x, 14, 24, 64, 2);
-    ShadedFill(cr, 14, 78, MixRgb(wood, 0xffffff, 0.1), 1.3);
+    Box(cr, x, 14, 24, 64, 2, MixRgb(wood, 0xffffff, 0.1), 1.3);
     RoundedRect(cr, x + 4, 18, 16, 24, 2);
     RoundedRect(cr, x + 4, 48, 16, 26, 2);
     cairo_set_line_width(cr, 1.1);
@@ -117,8 +113,7 @@ void Wardrobe(cairo_t* cr) {
     cairo_arc(cr, x, 46, 2.0, 0, 2 * M_PI);
     FillAndOutline(cr, 0xffd54f, kInk, 0.8);
   }
-  RoundedRect(cr, 7, 82, 50, 16, 2);
-  ShadedFill(cr, 82, 98, MixRgb(wood, 0xffffff, 0.1), 1.3);
+  Box(cr, 7, 82, 50, 16, 2, MixRgb(wood, 0xffffff, 0.1), 1.3);
   RoundedRect(cr, 26, 88, 12, 3, 1.5);
   FillAndOutline(cr, 0xffd54f, kInk, 0.8);
 }
@@ -199,14 +194,9 @@ void DrawPlant(cairo_t* cr, int, int) {
     Leaf(cr, 24, 55, l[0], l[1], greens[int(l[2])]);
   }
   // The pot with its rim and the soil.
-  cairo_move_to(cr, 10, 56);
-  cairo_line_to(cr, 38, 56);
-  cairo_line_to(cr, 34, 77);
-  cairo_line_to(cr, 14, 77);
-  cairo_close_path(cr);
+  TopPath(cr, 56, 10, 38, 77, 14, 34);
   ShadedFill(cr, 56, 77, 0xd2693c, 1.5);
-  RoundedRect(cr, 8, 52, 32, 7, 2);
-  ShadedFill(cr, 52, 59, 0xe07b4f, 1.4);
+  Box(cr, 8, 52, 32, 7, 2, 0xe07b4f, 1.4);
   cairo_move_to(cr, 15, 66);
   cairo_line_to(cr, 33, 66);
   cairo_set_line_width(cr, 1.2);
@@ -220,8 +210,7 @@ void DrawWaterCell(cairo_t* cr, int cell) {
   FloorShadow(cr, 24, 93, 20, 3);
   // The cabinet with its taps, tray and cup holder.
   Box(cr, 8, 40, 32, 54, 3, kWhitePlastic, 1.6);
-  RoundedRect(cr, 12, 46, 24, 18, 2);
-  ShadedFill(cr, 46, 64, 0xcfe8f6, 1.2);
+  Box(cr, 12, 46, 24, 18, 2, 0xcfe8f6, 1.2);
   for (const auto& t : {std::pair{18.0, 0x1e88e5u}, std::pair{30.0, 0xe53935u}}) {
     RoundedRect(cr, t.first - 3, 50, 6, 6, 1.5);
     FillAndOutline(cr, t.second, kInk, 1.0);
@@ -275,8 +264,7 @@ void DrawFood(cairo_t* cr, int, int) {
   FloorShadow(cr, 32, 93, 30, 3);
   Box(cr, 3, 4, 58, 90, 3, 0xe53935, 1.8);
   // The lit sign with an apple and a sandwich.
-  RoundedRect(cr, 7, 7, 50, 10, 2);
-  ShadedFill(cr, 7, 17, 0xfff8e1, 1.2);
+  Box(cr, 7, 7, 50, 10, 2, 0xfff8e1, 1.2);
   cairo_arc(cr, 24, 12, 3.2, 0, 2 * M_PI);
   FillAndOutline(cr, 0x66bb6a, kInk, 0.9);
   cairo_move_to(cr, 34, 15);
@@ -331,8 +319,7 @@ void DrawFood(cairo_t* cr, int, int) {
   cairo_rectangle(cr, 51.5, 47, 1, 6);
   SetRgb(cr, 0xb0bec5);
   cairo_fill(cr);
-  RoundedRect(cr, 9, 78, 32, 10, 2);
-  ShadedFill(cr, 78, 88, 0x37474f, 1.3);
+  Box(cr, 9, 78, 32, 10, 2, 0x37474f, 1.3);
 }
 
 // --- Television ---------------------------------------------------------------------
@@ -340,12 +327,10 @@ void DrawFood(cairo_t* cr, int, int) {
 void DrawTelevisionCell(cairo_t* cr, int cell) {
   FloorShadow(cr, 40, 62, 30, 2.5);
   // The stand and the set.
-  RoundedRect(cr, 16, 54, 48, 8, 2);
-  ShadedFill(cr, 54, 62, 0x8d6e63, 1.3);
+  Box(cr, 16, 54, 48, 8, 2, 0x8d6e63, 1.3);
   cairo_rectangle(cr, 36, 46, 8, 9);
   FillAndOutline(cr, 0x455a64, kInk, 1.1);
-  RoundedRect(cr, 3, 3, 74, 45, 4);
-  ShadedFill(cr, 3, 48, 0x37474f, 1.6);
+  Box(cr, 3, 3, 74, 45, 4, 0x37474f, 1.6);
   // The programme: hills under a sky, the sun, a cloud drifting and a bird
   // flying across.
   const double sx = 7, sy = 7, sw = 66, sh = 35;
@@ -393,11 +378,7 @@ void DrawTelevision(cairo_t* cr, int, int) {
 
 void DrawGarbage(cairo_t* cr, int, int) {
   FloorShadow(cr, 20, 46, 17, 2.5);
-  cairo_move_to(cr, 7, 14);
-  cairo_line_to(cr, 33, 14);
-  cairo_line_to(cr, 31, 46);
-  cairo_line_to(cr, 9, 46);
-  cairo_close_path(cr);
+  TopPath(cr, 14, 7, 33, 46, 9, 31);
   HorizontalShade(cr, 7, 33, 0xcfd8dc, 0x90a4ae);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);

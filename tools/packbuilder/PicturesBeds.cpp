@@ -27,11 +27,8 @@ constexpr double kBackY = 36, kFrontY = 100;  // the mattress top, back and fron
 constexpr double kBackL = 28, kBackR = 84, kFrontL = 20, kFrontR = 92;
 
 void MattressPath(cairo_t* cr, double inset) {
-  cairo_move_to(cr, kBackL + inset, kBackY + inset * 0.5);
-  cairo_line_to(cr, kBackR - inset, kBackY + inset * 0.5);
-  cairo_line_to(cr, kFrontR - inset, kFrontY);
-  cairo_line_to(cr, kFrontL + inset, kFrontY);
-  cairo_close_path(cr);
+  TopPath(cr, kBackY + inset * 0.5, kBackL + inset, kBackR - inset, kFrontY, kFrontL + inset,
+          kFrontR - inset);
 }
 
 // x of the mattress's left and right edges at height y.
@@ -48,11 +45,9 @@ void BedFrameBack(cairo_t* cr) {
   }
   // Head posts and head board.
   for (double x : {24.0, 88.0}) {
-    RoundedRect(cr, x - 3, 4, 6, 48, 3);
-    ShadedFill(cr, 4, 52, kChrome, 1.2);
+    Box(cr, x - 3, 4, 6, 48, 3, kChrome, 1.2);
   }
-  RoundedRect(cr, 27, 8, 58, 34, 7);
-  ShadedFill(cr, 8, 42, kWhitePlastic);
+  Box(cr, 27, 8, 58, 34, 7, kWhitePlastic);
   RoundedRect(cr, 31, 12, 50, 6, 3);
   SetRgb(cr, kMint);
   cairo_fill(cr);
@@ -67,8 +62,7 @@ void Pillow(cairo_t* cr, double dx, double dy, double tilt, bool dented) {
   cairo_save(cr);
   cairo_translate(cr, 56 + dx, 32 + dy);
   cairo_rotate(cr, tilt);
-  RoundedRect(cr, -21, -10, 42, 20, 9);
-  ShadedFill(cr, -10, 10, 0xffffff, 1.4);
+  Box(cr, -21, -10, 42, 20, 9, 0xffffff, 1.4);
   cairo_move_to(cr, -12, dented ? 1 : 4);
   cairo_curve_to(cr, -4, dented ? 6 : 7, 4, dented ? 6 : 7, 12, dented ? 1 : 4);
   cairo_set_line_width(cr, 1.0);
@@ -80,11 +74,7 @@ void Pillow(cairo_t* cr, double dx, double dy, double tilt, bool dented) {
 // The blanket pulled up to top (its sheet folded over it), down to the
 // mattress's front edge.
 void Blanket(cairo_t* cr, double top, bool cornerTurned) {
-  cairo_move_to(cr, EdgeL(top) - 2, top);
-  cairo_line_to(cr, EdgeR(top) + 2, top);
-  cairo_line_to(cr, kFrontR + 2, kFrontY + 2);
-  cairo_line_to(cr, kFrontL - 2, kFrontY + 2);
-  cairo_close_path(cr);
+  TopPath(cr, top, EdgeL(top) - 2, EdgeR(top) + 2, kFrontY + 2, kFrontL - 2, kFrontR + 2);
   ShadedFill(cr, top, kFrontY, kBlanket, 1.5);
   // A quilted line or two.
   for (double y : {top + 22, top + 36}) {
@@ -96,11 +86,7 @@ void Blanket(cairo_t* cr, double top, bool cornerTurned) {
   SetRgb(cr, kBlanketDark);
   cairo_stroke(cr);
   // The sheet's fold over the blanket's top.
-  cairo_move_to(cr, EdgeL(top) - 2, top);
-  cairo_line_to(cr, EdgeR(top) + 2, top);
-  cairo_line_to(cr, EdgeR(top + 7) + 2, top + 7);
-  cairo_line_to(cr, EdgeL(top + 7) - 2, top + 7);
-  cairo_close_path(cr);
+  TopPath(cr, top, EdgeL(top) - 2, EdgeR(top) + 2, top + 7, EdgeL(top + 7) - 2, EdgeR(top + 7) + 2);
   FillAndOutline(cr, kSheetWhite, kInk, 1.2, CAIRO_LINE_JOIN_ROUND);
   if (cornerTurned) {
     // The right corner turned down, ready for a patient.
@@ -140,8 +126,7 @@ void SideRails(cairo_t* cr) {
 }
 
 void FootBoard(cairo_t* cr) {
-  RoundedRect(cr, 15, 98, 82, 20, 6);
-  ShadedFill(cr, 98, 118, kWhitePlastic, 1.6);
+  Box(cr, 15, 98, 82, 20, 6, kWhitePlastic, 1.6);
   RoundedRect(cr, 19, 111, 74, 4, 2);
   SetRgb(cr, kMint);
   cairo_fill(cr);
@@ -400,11 +385,7 @@ void DrawDripCell(cairo_t* cr, int cell) {
   }
   if (cell == 1) {
     // Rings on the chamber's surface as the drop lands.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 41.5);
-    cairo_scale(cr, 3.4, 1.0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    EllipsePath(cr, cx, 41.5, 3.4, 1.0);
     cairo_set_line_width(cr, 0.8);
     SetRgb(cr, 0xffffff);
     cairo_stroke(cr);
@@ -431,14 +412,9 @@ void CouchBody(cairo_t* cr) {
   // The pad: its front face and top; the raised head end.
   cairo_rectangle(cr, 22, 90, 68, 9);
   ShadedFill(cr, 90, 99, MixRgb(kCouchPad, 0x000000, 0.2), 1.4);
-  cairo_move_to(cr, 30, 30);
-  cairo_line_to(cr, 82, 30);
-  cairo_line_to(cr, 90, 90);
-  cairo_line_to(cr, 22, 90);
-  cairo_close_path(cr);
+  TopPath(cr, 30, 30, 82, 90, 22, 90);
   ShadedFill(cr, 30, 90, kCouchPad, 1.5);
-  RoundedRect(cr, 30, 14, 52, 22, 8);
-  ShadedFill(cr, 14, 36, MixRgb(kCouchPad, 0xffffff, 0.12), 1.5);
+  Box(cr, 30, 14, 52, 22, 8, MixRgb(kCouchPad, 0xffffff, 0.12), 1.5);
   // Buttons of the upholstery.
   for (const auto& b : {std::pair{38.0, 60.0}, std::pair{74.0, 60.0}, std::pair{34.0, 80.0},
                         std::pair{78.0, 80.0}}) {
@@ -450,14 +426,9 @@ void CouchBody(cairo_t* cr) {
 
 // The paper sheet from its roll at the head down over the pad.
 void CouchPaper(cairo_t* cr, bool used) {
-  RoundedRect(cr, 40, 7, 32, 9, 4.5);
-  ShadedFill(cr, 7, 16, 0xffffff, 1.3);
+  Box(cr, 40, 7, 32, 9, 4.5, 0xffffff, 1.3);
   if (!used) {
-    cairo_move_to(cr, 43, 14);
-    cairo_line_to(cr, 69, 14);
-    cairo_line_to(cr, 72, 92);
-    cairo_line_to(cr, 40, 92);
-    cairo_close_path(cr);
+    TopPath(cr, 14, 43, 69, 92, 40, 72);
     SetRgb(cr, 0xffffff, 0.92);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.1);
@@ -544,11 +515,7 @@ void WarmingLamp(cairo_t* cr, int phase) {
   cairo_save(cr);
   cairo_translate(cr, 27, 14);
   cairo_rotate(cr, 0.5 + sweep);
-  cairo_move_to(cr, -9, -4);
-  cairo_line_to(cr, 9, -4);
-  cairo_line_to(cr, 12, 6);
-  cairo_line_to(cr, -12, 6);
-  cairo_close_path(cr);
+  TopPath(cr, -4, -9, 9, 6, -12, 12);
   ShadedFill(cr, -4, 6, 0xe8734a, 1.3);
   cairo_rectangle(cr, -10, 5, 20, 3);
   FillAndOutline(cr, phase >= 0 ? 0xffe082 : 0x8d8067, kInk, 1.0);

@@ -100,11 +100,7 @@ void Skull(cairo_t* cr, double x, double y) {
   cairo_stroke_preserve(cr);
   FillAndOutline(cr, kBone, 0x4a6a80, 1.2, CAIRO_LINE_JOIN_ROUND);
   for (int side = -1; side <= 1; side += 2) {
-    cairo_save(cr);
-    cairo_translate(cr, x + side * 4.5, y);
-    cairo_scale(cr, 3.2, 3.8);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    EllipsePath(cr, x + side * 4.5, y, 3.2, 3.8);
     SetRgb(cr, 0x1c3448);
     cairo_fill(cr);
   }
@@ -131,8 +127,7 @@ void XRay(cairo_t* cr, const Look& look) {
   Box(cr, 2, 114, 40, 9, 3, kSteelDark);
   Box(cr, 14, 6, 10, 110, 3, kWhitePlastic);
   Box(cr, 9, 36, 20, 24, 3, kPlasticShade);
-  RoundedRect(cr, 17, 34, 26, 24, 7);
-  ShadedFill(cr, 34, 58, kWhitePlastic);
+  Box(cr, 17, 34, 26, 24, 7, kWhitePlastic);
   cairo_move_to(cr, 43, 38);
   cairo_line_to(cr, 51, 34);
   cairo_line_to(cr, 51, 58);
@@ -170,8 +165,7 @@ void XRay(cairo_t* cr, const Look& look) {
   }
   // The screen: frosted glass the patient shows through, or the film.
   const double gx = 52, gy = 28, gw = 44, gh = 66;
-  RoundedRect(cr, gx - 4, gy - 4, gw + 8, gh + 8, 4);
-  ShadedFill(cr, gy - 4, gy + gh + 4, kChrome, 1.6);
+  Box(cr, gx - 4, gy - 4, gw + 8, gh + 8, 4, kChrome, 1.6);
   cairo_rectangle(cr, gx, gy, gw, gh);
   if (busy) {
     SetRgb(cr, kXRayBlue);
@@ -195,11 +189,7 @@ void XRay(cairo_t* cr, const Look& look) {
     Skull(cr, 72, 14);
     for (int side = -1; side <= 1; side += 2) {
       Bone(cr, 72 + side * 8, 100, 72 + side * 9, 113, 2.6);
-      cairo_save(cr);
-      cairo_translate(cr, 72 + side * 11, 116);
-      cairo_scale(cr, 4.5, 2.0);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      EllipsePath(cr, 72 + side * 11, 116, 4.5, 2.0);
       SetRgb(cr, kBone);
       cairo_fill(cr);
     }
@@ -230,15 +220,10 @@ constexpr double kRingX = 64, kRingY = 44, kRingR = 42, kBoreR = 19;
 
 void CatTable(cairo_t* cr, bool slidIn) {
   Box(cr, 54, 78, 20, 26, 3, kWhitePlastic);
-  RoundedRect(cr, 42, 102, 44, 6, 3);
-  ShadedFill(cr, 102, 108, kPlasticShade, 1.2);
+  Box(cr, 42, 102, 44, 6, 3, kPlasticShade, 1.2);
   const double back = slidIn ? 62 : 58, front = slidIn ? 74 : 78;
   const double bl = slidIn ? 55 : 52, fl = slidIn ? 47 : 38;
-  cairo_move_to(cr, bl, back);
-  cairo_line_to(cr, 128 - bl, back);
-  cairo_line_to(cr, 128 - fl, front);
-  cairo_line_to(cr, fl, front);
-  cairo_close_path(cr);
+  TopPath(cr, back, bl, 128 - bl, front, fl, 128 - fl);
   ShadedFill(cr, back, front, 0x8fb7d9, 1.4);
   cairo_rectangle(cr, fl, front, 128 - 2 * fl, 5);
   ShadedFill(cr, front, front + 5, kPlasticShade, 1.2);
@@ -400,13 +385,8 @@ void Probe(cairo_t* cr, double x, double y, double angle) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
-  RoundedRect(cr, -3, -16, 6, 14, 3);
-  ShadedFill(cr, -16, -2, kWhitePlastic, 1.2);
-  cairo_move_to(cr, -4.5, -3);
-  cairo_line_to(cr, 4.5, -3);
-  cairo_line_to(cr, 3.5, 1.5);
-  cairo_line_to(cr, -3.5, 1.5);
-  cairo_close_path(cr);
+  Box(cr, -3, -16, 6, 14, 3, kWhitePlastic, 1.2);
+  TopPath(cr, -3, -4.5, 4.5, 1.5, -3.5, 3.5);
   FillAndOutline(cr, 0x546e7a, kInk, 1.0);
   cairo_restore(cr);
 }
@@ -418,11 +398,7 @@ void UltraScan(cairo_t* cr, const Look& look) {
   Caster(cr, 45, 127);
   Box(cr, 21, 74, 14, 36, 3, kWhitePlastic);
   // The console with its keys and trackball.
-  cairo_move_to(cr, 5, 64);
-  cairo_line_to(cr, 47, 64);
-  cairo_line_to(cr, 51, 78);
-  cairo_line_to(cr, 1, 78);
-  cairo_close_path(cr);
+  TopPath(cr, 64, 5, 47, 78, 1, 51);
   ShadedFill(cr, 64, 78, kWhitePlastic);
   for (int i = 0; i < 5; ++i) {
     cairo_rectangle(cr, 8 + i * 5.5, 67, 4, 3);
@@ -484,8 +460,7 @@ void UltraScanOverlay(cairo_t* cr, int phase) {
 void CartBase(cairo_t* cr, double x, double w, double top) {
   FloorShadow(cr, x + w / 2, 106, w / 2 + 4, 4);
   Box(cr, x, top, w, 100 - top, 3, kWhitePlastic);
-  RoundedRect(cr, x - 2, 98, w + 4, 5, 2);
-  ShadedFill(cr, 98, 103, kPlasticShade, 1.1);
+  Box(cr, x - 2, 98, w + 4, 5, 2, kPlasticShade, 1.1);
   Caster(cr, x + 3, 110);
   Caster(cr, x + w - 3, 110);
 }
@@ -495,8 +470,7 @@ void Babyscan(cairo_t* cr, const Look& look) {
   ExamTable(cr, 74, 92, 108, 0xf29bb8);
   CartBase(cr, 6, 28, 72);
   // Its console and the probe resting in its holder.
-  RoundedRect(cr, 2, 64, 38, 10, 3);
-  ShadedFill(cr, 64, 74, kWhitePlastic);
+  Box(cr, 2, 64, 38, 10, 3, kWhitePlastic);
   for (int i = 0; i < 4; ++i) {
     cairo_rectangle(cr, 6 + i * 6, 67, 4, 3);
   }
@@ -601,8 +575,7 @@ void Cardiology(cairo_t* cr, const Look& look) {
   FillAndOutline(cr, kScreenDark, kInk, 1.0);
   Lamp(cr, 31, 43, 2.0, 0x76ff03, busy);
   for (double x : {13.0, 27.0}) {
-    RoundedRect(cr, x - 5, 49, 10, 7, 2);
-    ShadedFill(cr, 49, 56, 0x455a64, 1.1);
+    Box(cr, x - 5, 49, 10, 7, 2, 0x455a64, 1.1);
   }
   RedCross(cr, 22, 70, 5);
 }
@@ -645,10 +618,8 @@ void CardiologyOverlay(cairo_t* cr, int phase) {
       SetRgb(cr, 0xfff176, 0.5);
       cairo_fill(cr);
     }
-    RoundedRect(cr, x - 6, y - 3, 12, 7, 2.5);
-    ShadedFill(cr, y - 3, y + 4, 0x607d8b, 1.2);
-    RoundedRect(cr, x - 2.5, y - 10, 5, 8, 2);
-    ShadedFill(cr, y - 10, y - 2, 0xf06a3a, 1.0);
+    Box(cr, x - 6, y - 3, 12, 7, 2.5, 0x607d8b, 1.2);
+    Box(cr, x - 2.5, y - 10, 5, 8, 2, 0xf06a3a, 1.0);
   }
   if (step == 1 || step == 2) {
     // The shock: a flash between the paddles and bolts out of it.
@@ -722,21 +693,9 @@ constexpr MachineSheet kSheets[] = {
      {20, 38, 38, 14, 24, 6}},
 };
 
-template <int I>
-void DrawSheet(cairo_t* cr, int, int) {
-  DrawMachineSheet(cr, kSheets[I]);
-}
-
-template <int I>
-Picture SheetPicture() {
-  const MachineSheet& s = kSheets[I];
-  return {s.name, kMachineColumns * s.cellW, RowCount(s) * s.cellH, DdsFormat::A8R8G8B8,
-          DrawSheet<I>};
-}
-
 }  // namespace
 
 std::vector<Picture> ScannerPictures() {
-  return {SheetPicture<0>(), SheetPicture<1>(), SheetPicture<2>(), SheetPicture<3>(),
-          SheetPicture<4>()};
+  return {SheetPictureOf<kSheets, 0>(), SheetPictureOf<kSheets, 1>(), SheetPictureOf<kSheets, 2>(),
+          SheetPictureOf<kSheets, 3>(), SheetPictureOf<kSheets, 4>()};
 }

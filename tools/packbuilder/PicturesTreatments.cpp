@@ -14,42 +14,16 @@ using namespace art;
 
 namespace {
 
-void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w, uint32_t colour) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, w + 2.4);
-  SetRgb(cr, kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, w);
-  SetRgb(cr, colour);
-  cairo_stroke(cr);
-}
-
-// A thick stroke with an ink edge: arms, poles, tubes.
-void Rod(cairo_t* cr, double x0, double y0, double x1, double y1, double w, uint32_t colour) {
-  Limb(cr, x0, y0, x1, y1, w, colour);
-}
-
 // --- Treadmill ------------------------------------------------------------------
 // Side on, its console on the left; the patient walks on the belt (slot
 // (70, 116)).
 
 void Belt(cairo_t* cr, double shift, bool fast) {
-  cairo_move_to(cr, 30, 108);
-  cairo_line_to(cr, 118, 108);
-  cairo_line_to(cr, 122, 116);
-  cairo_line_to(cr, 26, 116);
-  cairo_close_path(cr);
+  TopPath(cr, 108, 30, 118, 116, 26, 122);
   ShadedFill(cr, 108, 116, 0x37474f, 1.5);
   // Its slats, moving towards the console.
   cairo_save(cr);
-  cairo_move_to(cr, 30, 108);
-  cairo_line_to(cr, 118, 108);
-  cairo_line_to(cr, 122, 116);
-  cairo_line_to(cr, 26, 116);
-  cairo_close_path(cr);
+  TopPath(cr, 108, 30, 118, 116, 26, 122);
   cairo_clip(cr);
   for (double x = 20 - std::fmod(shift, 10.0); x < 126; x += 10) {
     cairo_move_to(cr, x + 2, 109);
@@ -59,11 +33,7 @@ void Belt(cairo_t* cr, double shift, bool fast) {
   SetRgb(cr, 0x78909c);
   cairo_stroke(cr);
   cairo_restore(cr);
-  cairo_move_to(cr, 26, 116);
-  cairo_line_to(cr, 122, 116);
-  cairo_line_to(cr, 122, 123);
-  cairo_line_to(cr, 26, 123);
-  cairo_close_path(cr);
+  TopPath(cr, 116, 26, 122, 123, 26, 122);
   ShadedFill(cr, 116, 123, kWhitePlastic, 1.5);
   cairo_arc(cr, 120, 119.5, 3, 0, 2 * M_PI);
   FillAndOutline(cr, kSteel, kInk, 1.0);
@@ -76,20 +46,16 @@ void Runner(cairo_t* cr, double x, double y, int phase) {
   cairo_translate(cr, x, y);
   cairo_rotate(cr, -0.18);
   // Back leg and arm, torso, then the front ones.
-  Limb(cr, 0, 40, -14 * s, 62, 7, kSkin);
-  Limb(cr, -14 * s, 62, -10 * s, 82, 6, kSkin);
-  Limb(cr, 0, 5, 12 * s, 20, 6, kSkin);
-  Limb(cr, 12 * s, 20, 4 * s, 30, 5, kSkin);
-  cairo_move_to(cr, -10, 0);
-  cairo_line_to(cr, 10, 0);
-  cairo_line_to(cr, 13, 44);
-  cairo_line_to(cr, -13, 44);
-  cairo_close_path(cr);
+  InkStroke(cr, 0, 40, -14 * s, 62, 7, kSkin);
+  InkStroke(cr, -14 * s, 62, -10 * s, 82, 6, kSkin);
+  InkStroke(cr, 0, 5, 12 * s, 20, 6, kSkin);
+  InkStroke(cr, 12 * s, 20, 4 * s, 30, 5, kSkin);
+  TopPath(cr, 0, -10, 10, 44, -13, 13);
   FillAndOutline(cr, kGownBlue, kInk, 2.0, CAIRO_LINE_JOIN_ROUND);
-  Limb(cr, 0, 40, 14 * s, 60, 7, kSkin);
-  Limb(cr, 14 * s, 60, 12 * s, 82, 6, kSkin);
-  Limb(cr, 0, 5, -12 * s, 22, 6, kSkin);
-  Limb(cr, -12 * s, 22, -18 * s, 12, 5, kSkin);
+  InkStroke(cr, 0, 40, 14 * s, 60, 7, kSkin);
+  InkStroke(cr, 14 * s, 60, 12 * s, 82, 6, kSkin);
+  InkStroke(cr, 0, 5, -12 * s, 22, 6, kSkin);
+  InkStroke(cr, -12 * s, 22, -18 * s, 12, 5, kSkin);
   cairo_arc(cr, -2, -15, 13, 0, 2 * M_PI);
   FillAndOutline(cr, kSkin, kInk, 2.0);
   // A determined face towards the console.
@@ -130,12 +96,11 @@ void Treadmill(cairo_t* cr, const Look& look) {
   const bool fast = look.busy >= 4;
   FloorShadow(cr, 66, 122, 60, 6);
   // Motor hood, console post and console.
-  RoundedRect(cr, 4, 98, 32, 26, 8);
-  ShadedFill(cr, 98, 124, kWhitePlastic);
+  Box(cr, 4, 98, 32, 26, 8, kWhitePlastic);
   cairo_rectangle(cr, 8, 104, 24, 4);
   SetRgb(cr, 0xef5350);
   cairo_fill(cr);
-  Rod(cr, 20, 100, 24, 44, 6, kSteel);
+  InkStroke(cr, 20, 100, 24, 44, 6, kSteel);
   cairo_move_to(cr, 6, 24);
   cairo_line_to(cr, 44, 28);
   cairo_line_to(cr, 42, 46);
@@ -160,8 +125,8 @@ void Treadmill(cairo_t* cr, const Look& look) {
   }
   Lamp(cr, 40, 38, 1.6, fast ? 0xff7043 : 0x66ff88, busy);
   // The hand rails.
-  Rod(cr, 40, 46, 100, 58, 3.2, kChrome);
-  Rod(cr, 100, 58, 104, 108, 3.2, kChrome);
+  InkStroke(cr, 40, 46, 100, 58, 3.2, kChrome);
+  InkStroke(cr, 100, 58, 104, 108, 3.2, kChrome);
   Belt(cr, busy ? (look.busy % 4) * (fast ? 5.0 : 2.5) : 0, fast);
   if (fast) Runner(cr, 72, 34, look.busy);
 }
@@ -208,8 +173,7 @@ void EyeChart(cairo_t* cr, int lit) {
 
 // The lens mask before the eyes at (x, y), its lenses turned by phase.
 void Phoropter(cairo_t* cr, double x, double y, int phase) {
-  RoundedRect(cr, x - 18, y - 9, 36, 18, 8);
-  ShadedFill(cr, y - 9, y + 9, 0x37474f, 1.5);
+  Box(cr, x - 18, y - 9, 36, 18, 8, 0x37474f, 1.5);
   const uint32_t lenses[4] = {0x81d4fa, 0xa5d6a7, 0xffcc80, 0xce93d8};
   for (int side = -1; side <= 1; side += 2) {
     const double lx = x + side * 7;
@@ -238,22 +202,21 @@ void Ophthalmology(cairo_t* cr, const Look& look) {
   const bool busy = look.busy >= 0;
   ExamTable(cr, 66, 92, 108, 0x5d7f9e);
   // The column, its foot and lamp.
-  RoundedRect(cr, 0, 102, 26, 6, 3);
-  ShadedFill(cr, 102, 108, kSteelDark, 1.2);
+  Box(cr, 0, 102, 26, 6, 3, kSteelDark, 1.2);
   Box(cr, 8, 30, 8, 74, 3, kWhitePlastic);
   EyeChart(cr, busy ? look.busy : -1);
   Lamp(cr, 12, 40, 2.0, 0x80deea, busy);
   if (!busy) {
     // The lens arm folded away by the column.
-    Rod(cr, 14, 50, 26, 56, 3.2, kSteel);
+    InkStroke(cr, 14, 50, 26, 56, 3.2, kSteel);
     Phoropter(cr, 34, 58, 0);
   } else {
-    Rod(cr, 14, 46, 24, 40, 3.2, kSteel);
+    InkStroke(cr, 14, 46, 24, 40, 3.2, kSteel);
   }
 }
 
 void OphthalmologyOverlay(cairo_t* cr, int phase) {
-  Rod(cr, 24, 40, 44, 18, 3.2, kSteel);
+  InkStroke(cr, 24, 40, 44, 18, 3.2, kSteel);
   Phoropter(cr, 66, 17, phase);
   if (phase == 2) {
     // The puff of air at the eye.
@@ -365,20 +328,14 @@ void Psychiatry(cairo_t* cr, const Look& look) {
   FloorShadow(cr, 62, 106, 46, 6);
   // Turned wooden legs.
   for (double x : {36.0, 88.0}) {
-    RoundedRect(cr, x - 3, 98, 6, 10, 2.5);
-    ShadedFill(cr, 98, 108, 0x8d5a34, 1.1);
+    Box(cr, x - 3, 98, 6, 10, 2.5, 0x8d5a34, 1.1);
   }
   cairo_rectangle(cr, 30, 90, 64, 9);
   ShadedFill(cr, 90, 99, MixRgb(leather, 0x000000, 0.25), 1.4);
-  cairo_move_to(cr, 40, 26);
-  cairo_line_to(cr, 84, 26);
-  cairo_line_to(cr, 94, 90);
-  cairo_line_to(cr, 30, 90);
-  cairo_close_path(cr);
+  TopPath(cr, 26, 40, 84, 90, 30, 94);
   ShadedFill(cr, 26, 90, leather, 1.5);
   // The rolled head end.
-  RoundedRect(cr, 34, 6, 56, 26, 12);
-  ShadedFill(cr, 6, 32, MixRgb(leather, 0xffffff, 0.12), 1.6);
+  Box(cr, 34, 6, 56, 26, 12, MixRgb(leather, 0xffffff, 0.12), 1.6);
   cairo_move_to(cr, 40, 14);
   cairo_curve_to(cr, 52, 10, 72, 10, 84, 14);
   cairo_set_line_width(cr, 1.2);
@@ -395,9 +352,9 @@ void Psychiatry(cairo_t* cr, const Look& look) {
   SetRgb(cr, MixRgb(leather, 0x000000, 0.45));
   cairo_fill(cr);
   // The spiral on its stand.
-  Rod(cr, 16, 40, 16, 102, 3.0, kSteelDark);
-  Rod(cr, 6, 106, 16, 100, 2.4, kSteelDark);
-  Rod(cr, 26, 106, 16, 100, 2.4, kSteelDark);
+  InkStroke(cr, 16, 40, 16, 102, 3.0, kSteelDark);
+  InkStroke(cr, 6, 106, 16, 100, 2.4, kSteelDark);
+  InkStroke(cr, 26, 106, 16, 100, 2.4, kSteelDark);
   Box(cr, 10, 78, 12, 10, 2, 0x5e35b1, 1.2);
   Lamp(cr, 16, 83, 1.6, 0xb388ff, busy);
   Spiral(cr, 16, 28, 13, busy ? -look.busy * M_PI / 2 : 0);
@@ -439,18 +396,13 @@ void InfusionChair(cairo_t* cr) {
   const uint32_t cover = 0x7e9cc6;
   FloorShadow(cr, 64, 122, 32, 5);
   for (double x : {46.0, 84.0}) {
-    RoundedRect(cr, x - 2.5, 106, 5, 14, 2);
-    ShadedFill(cr, 106, 120, kSteelDark, 1.0);
+    Box(cr, x - 2.5, 106, 5, 14, 2, kSteelDark, 1.0);
   }
-  RoundedRect(cr, 42, 34, 46, 66, 12);
-  ShadedFill(cr, 34, 100, cover, 1.6);
-  RoundedRect(cr, 50, 40, 30, 14, 6);
-  ShadedFill(cr, 40, 54, MixRgb(cover, 0xffffff, 0.25), 1.2);
-  RoundedRect(cr, 38, 90, 54, 18, 6);
-  ShadedFill(cr, 90, 108, MixRgb(cover, 0xffffff, 0.1), 1.5);
+  Box(cr, 42, 34, 46, 66, 12, cover, 1.6);
+  Box(cr, 50, 40, 30, 14, 6, MixRgb(cover, 0xffffff, 0.25), 1.2);
+  Box(cr, 38, 90, 54, 18, 6, MixRgb(cover, 0xffffff, 0.1), 1.5);
   for (double x : {34.0, 84.0}) {
-    RoundedRect(cr, x, 74, 12, 26, 5);
-    ShadedFill(cr, 74, 100, MixRgb(cover, 0x000000, 0.12), 1.4);
+    Box(cr, x, 74, 12, 26, 5, MixRgb(cover, 0x000000, 0.12), 1.4);
   }
 }
 
@@ -459,13 +411,13 @@ void Chemotherapy(cairo_t* cr, const Look& look) {
   InfusionChair(cr);
   FloorShadow(cr, 20, 124, 20, 4);
   // The five-footed base on its casters.
-  Rod(cr, 4, 120, 32, 120, 3.0, kSteelDark);
-  Rod(cr, 10, 116, 26, 116, 2.4, kSteelDark);
+  InkStroke(cr, 4, 120, 32, 120, 3.0, kSteelDark);
+  InkStroke(cr, 10, 116, 26, 116, 2.4, kSteelDark);
   Caster(cr, 5, 127);
   Caster(cr, 31, 127);
   Caster(cr, 18, 126);
-  Rod(cr, 18, 8, 18, 118, 3.2, kChrome);
-  Rod(cr, 6, 7, 30, 7, 2.6, kChrome);
+  InkStroke(cr, 18, 8, 18, 118, 3.2, kChrome);
+  InkStroke(cr, 6, 7, 30, 7, 2.6, kChrome);
   // Two bags: the medicine and a clear one, with their drip chambers.
   Bag(cr, 5, 11, 16, 24, 0xffb74d, busy ? 0.75 - 0.05 * look.busy : 0.8);
   Bag(cr, 22, 11, 9, 15, 0xe1f5fe, 0.7);
@@ -548,8 +500,7 @@ void Drill(cairo_t* cr, double tipX, double tipY, double angle) {
   cairo_save(cr);
   cairo_translate(cr, tipX, tipY);
   cairo_rotate(cr, angle);
-  RoundedRect(cr, 2, -2.2, 18, 4.4, 2);
-  ShadedFill(cr, -2.2, 2.2, kChrome, 1.1);
+  Box(cr, 2, -2.2, 18, 4.4, 2, kChrome, 1.1);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, 3, 0);
   cairo_set_line_width(cr, 1.4);
@@ -561,39 +512,26 @@ void Drill(cairo_t* cr, double tipX, double tipY, double angle) {
 void DentistChair(cairo_t* cr) {
   const uint32_t vinyl = 0x5fc3c0;
   FloorShadow(cr, 58, 104, 38, 5);
-  cairo_save(cr);
-  cairo_translate(cr, 58, 104);
-  cairo_scale(cr, 20, 4);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, 58, 104, 20, 4);
   ShadedFill(cr, 100, 108, kPlasticShade, 1.3);
   Box(cr, 50, 80, 16, 24, 3, kWhitePlastic);
   // Backrest, head rest, seat, arm rests, foot rest.
-  RoundedRect(cr, 38, 10, 40, 62, 10);
-  ShadedFill(cr, 10, 72, vinyl, 1.6);
-  RoundedRect(cr, 46, 0, 24, 14, 6);
-  ShadedFill(cr, 0, 14, MixRgb(vinyl, 0xffffff, 0.15), 1.3);
-  RoundedRect(cr, 34, 66, 48, 14, 6);
-  ShadedFill(cr, 66, 80, MixRgb(vinyl, 0xffffff, 0.1), 1.5);
+  Box(cr, 38, 10, 40, 62, 10, vinyl, 1.6);
+  Box(cr, 46, 0, 24, 14, 6, MixRgb(vinyl, 0xffffff, 0.15), 1.3);
+  Box(cr, 34, 66, 48, 14, 6, MixRgb(vinyl, 0xffffff, 0.1), 1.5);
   for (double x : {26.0, 80.0}) {
-    RoundedRect(cr, x, 56, 10, 8, 3);
-    ShadedFill(cr, 56, 64, MixRgb(vinyl, 0x000000, 0.15), 1.2);
+    Box(cr, x, 56, 10, 8, 3, MixRgb(vinyl, 0x000000, 0.15), 1.2);
   }
-  cairo_move_to(cr, 40, 82);
-  cairo_line_to(cr, 76, 82);
-  cairo_line_to(cr, 80, 94);
-  cairo_line_to(cr, 36, 94);
-  cairo_close_path(cr);
+  TopPath(cr, 82, 40, 76, 94, 36, 80);
   ShadedFill(cr, 82, 94, MixRgb(vinyl, 0x000000, 0.1), 1.4);
 }
 
 void Dentist(cairo_t* cr, const Look& look) {
   const bool busy = look.busy >= 0;
   // The lamp on its post, its beam on the face while it works.
-  Rod(cr, 6, 104, 6, 10, 3.0, kSteel);
-  RoundedRect(cr, 0, 102, 14, 5, 2);
-  ShadedFill(cr, 102, 107, kSteelDark, 1.0);
-  Rod(cr, 6, 10, 18, 8, 2.6, kSteel);
+  InkStroke(cr, 6, 104, 6, 10, 3.0, kSteel);
+  Box(cr, 0, 102, 14, 5, 2, kSteelDark, 1.0);
+  InkStroke(cr, 6, 10, 18, 8, 2.6, kSteel);
   if (busy) {
     cairo_move_to(cr, 22, 4);
     cairo_line_to(cr, 30, 14);
@@ -615,17 +553,13 @@ void Dentist(cairo_t* cr, const Look& look) {
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
   ShadedFill(cr, -5, 5, kWhitePlastic, 1.3);
-  cairo_save(cr);
-  cairo_translate(cr, 0, 1.5);
-  cairo_scale(cr, 6, 2.6);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, 0, 1.5, 6, 2.6);
   SetRgb(cr, busy ? 0xfff59d : 0x9ea7ad);
   cairo_fill(cr);
   cairo_restore(cr);
   DentistChair(cr);
   // The basin and the instrument arm.
-  Rod(cr, 102, 52, 102, 104, 4.0, kWhitePlastic);
+  InkStroke(cr, 102, 52, 102, 104, 4.0, kWhitePlastic);
   cairo_save(cr);
   cairo_translate(cr, 100, 50);
   cairo_scale(cr, 10, 5);
@@ -633,11 +567,7 @@ void Dentist(cairo_t* cr, const Look& look) {
   cairo_restore(cr);
   cairo_close_path(cr);
   ShadedFill(cr, 50, 55, kWhitePlastic, 1.3);
-  cairo_save(cr);
-  cairo_translate(cr, 100, 50);
-  cairo_scale(cr, 10, 2.5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, 100, 50, 10, 2.5);
   FillAndOutline(cr, 0x81d4fa, kInk, 1.1);
   RoundedRect(cr, 105, 40, 5, 8, 1);
   FillAndOutline(cr, 0xffffff, kInk, 0.9);
@@ -670,8 +600,7 @@ void Dentist(cairo_t* cr, const Look& look) {
 void DrawDentistSeat(cairo_t* cr, int, int) {
   // A booster cushion, its top where a child sits.
   FloorShadow(cr, 24, 34, 20, 3);
-  RoundedRect(cr, 5, 14, 38, 20, 7);
-  ShadedFill(cr, 14, 34, 0xffb74d, 1.6);
+  Box(cr, 5, 14, 38, 20, 7, 0xffb74d, 1.6);
   RoundedRect(cr, 9, 16, 30, 6, 3);
   SetRgb(cr, 0xffffff, 0.35);
   cairo_fill(cr);
@@ -686,13 +615,9 @@ void DrawDentistSeat(cairo_t* cr, int, int) {
 // its post to the right, the anaesthesia monitor to the left.
 
 void OperatingLamp(cairo_t* cr, double x, double y, bool lit) {
-  Rod(cr, 118, 16, x + 8, y - 6, 3.2, kSteel);
+  InkStroke(cr, 118, 16, x + 8, y - 6, 3.2, kSteel);
   if (lit) {
-    cairo_move_to(cr, x - 12, y + 4);
-    cairo_line_to(cr, x + 12, y + 4);
-    cairo_line_to(cr, x + 26, y + 60);
-    cairo_line_to(cr, x - 26, y + 60);
-    cairo_close_path(cr);
+    TopPath(cr, y + 4, x - 12, x + 12, y + 60, x - 26, x + 26);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + 60);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.85, 0.55);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.85, 0.0);
@@ -707,11 +632,7 @@ void OperatingLamp(cairo_t* cr, double x, double y, bool lit) {
   cairo_restore(cr);
   cairo_close_path(cr);
   ShadedFill(cr, y - 7, y, kWhitePlastic, 1.5);
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, 16, 4);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, x, y, 16, 4);
   FillAndOutline(cr, lit ? 0xfffde7 : 0xb0bec5, kInk, 1.3);
   for (int i = -1; i <= 1; ++i) {
     cairo_new_sub_path(cr);
@@ -725,9 +646,8 @@ void Operation(cairo_t* cr, const Look& look) {
   const bool busy = look.busy >= 0;
   FloorShadow(cr, 64, 120, 56, 6);
   // The anaesthesia monitor on its stand.
-  Rod(cr, 16, 54, 16, 116, 3.0, kSteel);
-  RoundedRect(cr, 4, 114, 24, 5, 2);
-  ShadedFill(cr, 114, 119, kSteelDark, 1.0);
+  InkStroke(cr, 16, 54, 16, 116, 3.0, kSteel);
+  Box(cr, 4, 114, 24, 5, 2, kSteelDark, 1.0);
   ScreenBezel(cr, 2, 30, 30, 24);
   ScreenGlass(cr, 5, 33, 24, 15, !look.broken);
   if (!look.broken) {
@@ -743,20 +663,14 @@ void Operation(cairo_t* cr, const Look& look) {
     Crack(cr, 6, 34, 22, 13);
   }
   // The lamp's post.
-  Rod(cr, 118, 16, 118, 120, 3.4, kSteel);
-  RoundedRect(cr, 108, 118, 20, 5, 2);
-  ShadedFill(cr, 118, 123, kSteelDark, 1.0);
+  InkStroke(cr, 118, 16, 118, 120, 3.4, kSteel);
+  Box(cr, 108, 118, 20, 5, 2, kSteelDark, 1.0);
   // The table.
   Box(cr, 56, 96, 16, 20, 3, kSteel);
-  RoundedRect(cr, 38, 114, 52, 7, 3);
-  ShadedFill(cr, 114, 121, kSteelDark, 1.2);
+  Box(cr, 38, 114, 52, 7, 3, kSteelDark, 1.2);
   cairo_rectangle(cr, 34, 92, 60, 6);
   ShadedFill(cr, 92, 98, kPlasticShade, 1.3);
-  cairo_move_to(cr, 44, 62);
-  cairo_line_to(cr, 84, 62);
-  cairo_line_to(cr, 94, 92);
-  cairo_line_to(cr, 34, 92);
-  cairo_close_path(cr);
+  TopPath(cr, 62, 44, 84, 92, 34, 94);
   ShadedFill(cr, 62, 92, 0x7fb8ad, 1.5);
   if (!busy) {
     OperatingLamp(cr, 96, 22, false);
@@ -798,8 +712,7 @@ void Operation(cairo_t* cr, const Look& look) {
   cairo_save(cr);
   cairo_translate(cr, sx, sy);
   cairo_rotate(cr, -0.9);
-  RoundedRect(cr, 0, -1.8, 14, 3.6, 1.5);
-  ShadedFill(cr, -1.8, 1.8, kChrome, 1.0);
+  Box(cr, 0, -1.8, 14, 3.6, 1.5, kChrome, 1.0);
   cairo_move_to(cr, 0, -1.8);
   cairo_line_to(cr, -6, 0);
   cairo_line_to(cr, 0, 1.8);
@@ -807,8 +720,8 @@ void Operation(cairo_t* cr, const Look& look) {
   FillAndOutline(cr, 0xeceff1, kInk, 0.9);
   cairo_restore(cr);
   const double fx = 72 - 3 * std::cos(a), fy = 74 - 2 * std::sin(a);
-  Rod(cr, fx, fy, fx + 9, fy - 12, 1.4, kChrome);
-  Rod(cr, fx + 2, fy, fx + 12, fy - 11, 1.4, kChrome);
+  InkStroke(cr, fx, fy, fx + 9, fy - 12, 1.4, kChrome);
+  InkStroke(cr, fx + 2, fy, fx + 12, fy - 11, 1.4, kChrome);
   if (look.busy == 6) {
     // The sparks of cell 10.
     for (int i = 0; i < 8; ++i) {
@@ -867,27 +780,15 @@ constexpr MachineSheet kSheets[] = {
      {14, 30, 96, 22, 118, 12}},
 };
 
-template <int I>
-void DrawSheet(cairo_t* cr, int, int) {
-  DrawMachineSheet(cr, kSheets[I]);
-}
-
-template <int I>
-Picture SheetPicture() {
-  const MachineSheet& s = kSheets[I];
-  return {s.name, kMachineColumns * s.cellW, RowCount(s) * s.cellH, DdsFormat::A8R8G8B8,
-          DrawSheet<I>};
-}
-
 }  // namespace
 
 std::vector<Picture> TreatmentPictures() {
-  return {SheetPicture<0>(),
-          SheetPicture<1>(),
-          SheetPicture<2>(),
-          SheetPicture<3>(),
-          SheetPicture<4>(),
-          SheetPicture<5>(),
+  return {SheetPictureOf<kSheets, 0>(),
+          SheetPictureOf<kSheets, 1>(),
+          SheetPictureOf<kSheets, 2>(),
+          SheetPictureOf<kSheets, 3>(),
+          SheetPictureOf<kSheets, 4>(),
+          SheetPictureOf<kSheets, 5>(),
           {"Media/Textures/ap_dentist_seat.dds", kDentistSeatCell, kDentistSeatCell,
            DdsFormat::A8R8G8B8, DrawDentistSeat}};
 }
