@@ -55,7 +55,9 @@ class PointerTest : public SessionFixture {
     marks_[floor]->SetVisible(true);
     const auto green = [](uint32_t rgb) { return int((rgb >> 8) & 0xFF); };
     EXPECT_GE(green(without) - green(with), 60) << std::hex << with << " " << without;
-    if (!game_->IsCrossFading()) EXPECT_TRUE(NearColour(with, kMarkColour));
+    if (!game_->IsCrossFading()) {
+      EXPECT_TRUE(NearColour(with, kMarkColour));
+    }
   }
 
   // A press where the floor's patient is drawn picks it up; the release
