@@ -128,7 +128,9 @@ bool hgeEngine::System_Initiate() {
     return false;
   }
   SDL_RendererInfo info;
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  softwareRenderer_ = known && info.name && std::strcmp(info.name, "software") == 0;
   ApplyWindowMode();
   SDL_ShowWindow(window_);
 

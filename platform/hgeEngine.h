@@ -20,6 +20,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct QuadCorner;
 union SDL_Event;
 
 class hgeEngine : public HGE {
@@ -129,6 +130,8 @@ class hgeEngine : public HGE {
   Texture* FindTexture(HTEXTURE tex);
   SDL_Texture* GpuTexture(Texture& texture);
   SDL_Texture* WhiteTexture();
+  // Hands a convex polygon to SDL, in one call or a triangle at a time.
+  void DrawPolygon(SDL_Texture* gpu, const QuadCorner* corners, int count, bool triangleAtATime);
   void DropGpuTextures();
   void CaptureFrame();
 
@@ -163,6 +166,8 @@ class hgeEngine : public HGE {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* white_ = nullptr;  // 1 x 1 white: solid quads draw through it
   bool vsync_ = false;
+  // SDL's software renderer, whose triangle fill needs big triangles in pieces.
+  bool softwareRenderer_ = false;
   bool inScene_ = false;
   bool hasFocus_ = true;
 

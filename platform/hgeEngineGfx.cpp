@@ -162,12 +162,66 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
   // Cut to the clip rectangle, or to the screen: SDL's software renderer
   // drops a textured triangle that the clip rectangle cuts, and spends time
   // on all of a triangle, also where it lies off the screen.
+  const Corner uncut[4] = {corners[0], corners[1], corners[2], corners[3]};
   const int count =
       clipOn_ ? ClipToRectangle(corners, 4, float(clipLeft_), float(clipTop_), float(clipRight_),
                                 float(clipBottom_))
               : ClipToRectangle(corners, 4, 0.0f, 0.0f, float(screenWidth_), float(screenHeight_));
   if (count < 3) return;
+  bool cut = count != 4;
+  for (int i = 0; i < count && !cut; ++i) {
+    cut = corners[i].x != uncut[i].x || corners[i].y != uncut[i].y;
+  }
+  // A whole axis-aligned quad goes out as one call; SDL's software renderer
+  // draws it as a copy. A turned or cut one goes out a triangle at a time:
+  // that renderer takes two triangles forming a turned rectangle for a
+  // rotated copy and maps it wrongly, and a cut rectangle may start at
+  // another corner.
+  if (!cut && IsAxisAligned(corners)) {
+    DrawPolygon(gpu, corners, count, false);
+    return;
+  }
+  if (!softwareRenderer_) {
+    DrawPolygon(gpu, corners, count, true);
+    return;
+  }
+  // The software renderer's triangle fill overflows its 32-bit sums when a
+  // triangle is large and spans many texels (a floor picture cut at the
+  // screen's top, filling its width): it then reads outside the texture.
+  // Such polygons are drawn in square pieces small enough for those sums.
+  int tw = 1, th = 1;
+  SDL_QueryTexture(gpu, nullptr, nullptr, &tw, &th);
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  float uLow = corners[0].u, uHigh = uLow, vLow = corners[0].v, vHigh = vLow;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, corners[i].x);
+    right = std::max(right, corners[i].x);
+    top = std::min(top, corners[i].y);
+    bottom = std::max(bottom, corners[i].y);
+    uLow = std::min(uLow, corners[i].u);
+    uHigh = std::max(uHigh, corners[i].u);
+    vLow = std::min(vLow, corners[i].v);
+    vHigh = std::max(vHigh, corners[i].v);
+  }
+  const double texels = std::max(1.0, (uHigh - uLow) * double(tw) + (vHigh - vLow) * double(th));
+  const double side = std::max(16.0, std::floor(std::sqrt(double(1 << 26) / texels)));
+  if (double(right - left) <= side && double(bottom - top) <= side) {
+    DrawPolygon(gpu, corners, count, true);
+    return;
+  }
+  for (double y = top; y < bottom; y += side) {
+    for (double x = left; x < right; x += side) {
+      Corner piece[kMaxCorners];
+      for (int i = 0; i < count; ++i) piece[i] = corners[i];
+      const int n = ClipToRectangle(piece, count, float(x), float(y), float(std::min(x + side, double(right))),
+                                    float(std::min(y + side, double(bottom))));
+      if (n >= 3) DrawPolygon(gpu, piece, n, true);
+    }
+  }
+}
 
+void hgeEngine::DrawPolygon(SDL_Texture* gpu, const Corner* corners, int count,
+                            bool triangleAtATime) {
   SDL_Vertex vertices[kMaxCorners];
   int indices[3 * (kMaxCorners - 2)];
   for (int i = 0; i < count; ++i) {
@@ -183,16 +237,13 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
     indices[indexCount++] = i + 1;
     indices[indexCount++] = i + 2;
   }
-  if (count == 4 && !IsAxisAligned(corners)) {
-    // SDL's software renderer takes two triangles of one call that form a
-    // turned rectangle for a rotated copy and maps the texture wrongly; one
-    // triangle per call keeps it on the general path.
-    for (int i = 0; i < indexCount; i += 3) {
-      SDL_RenderGeometry(renderer_, gpu, vertices, count, indices + i, 3);
-    }
+  if (!triangleAtATime) {
+    SDL_RenderGeometry(renderer_, gpu, vertices, count, indices, indexCount);
     return;
   }
-  SDL_RenderGeometry(renderer_, gpu, vertices, count, indices, indexCount);
+  for (int i = 0; i < indexCount; i += 3) {
+    SDL_RenderGeometry(renderer_, gpu, vertices, count, indices + i, 3);
+  }
 }
 
 // --- Textures

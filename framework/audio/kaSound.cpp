@@ -379,6 +379,13 @@ void InstallDummySound() {
   gSound = new kaSoundDummy();
 }
 
+void InstallSoundForTest(std::unique_ptr<kaSound> sound) {
+  if (gSound) gSound->StopStreamingThread();
+  delete gSound;
+  gSound = sound.release();
+  gSoundDeleted = false;
+}
+
 void DeleteSound() {
   if (gSound) gSound->StopStreamingThread();
   delete gSound;
@@ -386,7 +393,4 @@ void DeleteSound() {
   gSoundDeleted = true;
 }
 
-void ResetSoundForTest() {
-  DeleteSound();
-  gSoundDeleted = false;
-}
+void ResetSoundForTest() { InstallSoundForTest(nullptr); }

@@ -133,6 +133,9 @@ class kaSound {
 kaSound* GetSound();
 // Stops and deletes the current service; a kaSoundDummy takes its place.
 void InstallDummySound();
+// Tests only: the current service is stopped and deleted and this one takes
+// its place (null: back to "not created yet").
+void InstallSoundForTest(std::unique_ptr<kaSound> sound);
 // Shutdown: stops the streaming thread, then deletes the service.
 void DeleteSound();
 // Tests only: deletes the service and lets the next GetSound make a real

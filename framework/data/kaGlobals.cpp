@@ -11,6 +11,7 @@ namespace {
 // initialiser may call GetGlobals first.
 kaGlobals* gGlobals = nullptr;
 bool gDeleted = false;
+unsigned gGeneration = 1;
 
 // Answered after DeleteGlobals; never freed, so late callers stay safe.
 kaGlobals* EmptyGlobals() {
@@ -102,7 +103,10 @@ void SetGlobalsForTest(std::unique_ptr<kaGlobals> globals) {
   delete gGlobals;
   gGlobals = globals.release();
   gDeleted = false;
+  ++gGeneration;
 }
+
+unsigned GetGlobalsGeneration() { return gGeneration; }
 
 int GetGlobalInt(const wchar_t* section, const wchar_t* key) {
   return GetGlobals()->GetInt(section, key);

@@ -52,6 +52,10 @@ void DeleteGlobals();
 // Tests only: installs a set of values in place of the file (null: back to
 // "not loaded yet", so the next GetGlobals reads the file again).
 void SetGlobalsForTest(std::unique_ptr<kaGlobals> globals);
+// Rises each time SetGlobalsForTest installs a set (1 before any): a class
+// that keeps values it read once compares it to read them again after a test
+// has installed other values. In the game it never changes.
+unsigned GetGlobalsGeneration();
 
 // Lookups on GetGlobals(), for static initialisers and run-time reads.
 int GetGlobalInt(const wchar_t* section, const wchar_t* key);

@@ -40,3 +40,17 @@ bool ParseWholeFloat(const std::wstring& token, float& out, bool finiteOnly) {
   out = value;
   return true;
 }
+
+bool IsPlainRelativeName(const std::wstring& name, size_t maxLength) {
+  if (name.empty() || name.size() > maxLength) return false;
+  if (name[0] == L'/' || name[0] == L'\\' || name.find(L':') != std::wstring::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of(L"/\\", start);
+    if (end == std::wstring::npos) end = name.size();
+    const std::wstring part = name.substr(start, end - start);
+    if (part.empty() || part == L"..") return false;
+    start = end + 1;
+  }
+  return true;
+}

@@ -13,6 +13,10 @@ bool ParseWholeInt(const std::wstring& token, int& out, long min = INT_MIN, long
 // The whole token as a float. NaN is refused; so are infinities and values
 // out of float range when finiteOnly.
 bool ParseWholeFloat(const std::wstring& token, float& out, bool finiteOnly);
+// A file name from data that may only name a file below the folder it is
+// read in: at most maxLength characters, not absolute, no drive, no empty or
+// ".." component.
+bool IsPlainRelativeName(const std::wstring& name, size_t maxLength);
 
 // Reads the tokens one after the other; each read takes the next token, and
 // false means none was left or it was not what was asked for.

@@ -1,31 +1,25 @@
 #include "pathfinding/kaAStar.h"
 
-void kaAStar::InsertOpen(std::unique_ptr<kaGenericNode> node) {
-  auto it = mOpen.begin();
-  while (it != mOpen.end() && (*it)->f <= node->f) ++it;
-  mOpen.insert(it, std::move(node));
-}
-
 kaGenericNode* kaAStar::FindClosed(const kaGenericNode& node) const {
-  for (const std::unique_ptr<kaGenericNode>& closed : mClosed) {
-    if (closed->Equals(node)) return closed.get();
-  }
-  return nullptr;
+  const auto it = mClosedById.find(node.GetId());
+  return it == mClosedById.end() ? nullptr : it->second;
 }
 
 kaGenericNode* kaAStar::Search(std::unique_ptr<kaGenericNode> start, const kaGenericNode& goal) {
   if (!start) return nullptr;
-  mOpen.push_back(std::move(start));
-  while (!mOpen.empty()) {
-    kaGenericNode* n = mOpen.front().get();
-    if (n->Equals(goal)) return n;
-    // A node may stand in the open list several times; only its first,
-    // cheapest copy is expanded.
-    if (FindClosed(*n)) {
-      mOpen.pop_front();
-      continue;
+  mOpen.Push(start->f, std::move(start));
+  while (!mOpen.Empty()) {
+    std::unique_ptr<kaGenericNode> taken = mOpen.Pop();
+    if (taken->Equals(goal)) {
+      mFound.push_back(std::move(taken));
+      return mFound.back().get();
     }
-    mClosed.splice(mClosed.end(), mOpen, mOpen.begin());
+    // A node may stand in the open queue several times; only its first,
+    // cheapest copy is expanded.
+    if (FindClosed(*taken)) continue;
+    kaGenericNode* n = taken.get();
+    mClosedById[n->GetId()] = n;
+    mClosed.push_back(std::move(taken));
     for (std::unique_ptr<kaGenericNode>& s : n->GetSuccessors()) {
       if (kaGenericNode* c = FindClosed(*s)) {
         // A closed node is not reopened; it only takes the cheaper parent.
@@ -36,7 +30,8 @@ kaGenericNode* kaAStar::Search(std::unique_ptr<kaGenericNode> start, const kaGen
         continue;
       }
       s->ComputeCost(goal);
-      InsertOpen(std::move(s));
+      const float f = s->f;
+      mOpen.Push(f, std::move(s));
     }
   }
   return nullptr;

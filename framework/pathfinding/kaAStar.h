@@ -1,12 +1,14 @@
-// The A* search over kaGenericNode: an open list ordered by f (equal f in
-// order of insertion) and a closed list, both searched linearly. It owns
-// every node in them until it is destroyed.
+// The A* search over kaGenericNode: open nodes in a kaOpenQueue (lowest f
+// first, equal f in order of insertion), closed nodes indexed by id. It owns
+// every node it was given or made until it is destroyed.
 #pragma once
 
-#include <list>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "pathfinding/kaGenericNode.h"
+#include "pathfinding/kaOpenQueue.h"
 
 class kaAStar {
  public:
@@ -15,16 +17,16 @@ class kaAStar {
   kaAStar(const kaAStar&) = delete;
   kaAStar& operator=(const kaAStar&) = delete;
 
-  // The first node taken from the open list that equals goal, or null when
-  // the open list runs dry. The result stays owned by the search; follow its
+  // The first node taken from the open queue that equals goal, or null when
+  // the queue runs dry. The result stays owned by the search; follow its
   // parent links back to start for the path. goal is only compared with.
   virtual kaGenericNode* Search(std::unique_ptr<kaGenericNode> start, const kaGenericNode& goal);
 
  protected:
-  // Before the first open node whose f is strictly greater.
-  void InsertOpen(std::unique_ptr<kaGenericNode> node);
   kaGenericNode* FindClosed(const kaGenericNode& node) const;
 
-  std::list<std::unique_ptr<kaGenericNode>> mOpen;
-  std::list<std::unique_ptr<kaGenericNode>> mClosed;
+  kaOpenQueue<std::unique_ptr<kaGenericNode>> mOpen;
+  std::vector<std::unique_ptr<kaGenericNode>> mClosed;
+  std::unordered_map<int, kaGenericNode*> mClosedById;
+  std::vector<std::unique_ptr<kaGenericNode>> mFound;  // the results handed out
 };

@@ -12,6 +12,7 @@ class kaBasedNode : public kaGenericNode {
   // costs 0 throughout. A waypoint missing from the graph counts as distance 0.
   void ComputeCost(const kaGenericNode& goal) override;
   bool Equals(const kaGenericNode& other) const override;
+  int GetId() const override { return id; }
   // One node per link of this waypoint, in link order, skipping links to
   // disabled waypoints and to ids the graph lacks.
   std::vector<std::unique_ptr<kaGenericNode>> GetSuccessors() override;

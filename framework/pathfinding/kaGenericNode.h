@@ -11,6 +11,8 @@ class kaGenericNode {
   // Sets h (the estimate to goal) and f = g + h.
   virtual void ComputeCost(const kaGenericNode& goal) = 0;
   virtual bool Equals(const kaGenericNode& other) const = 0;
+  // What the search indexes its closed nodes by: equal nodes share an id.
+  virtual int GetId() const = 0;
   // The nodes reachable in one step, each with this node as parent and its g
   // set.
   virtual std::vector<std::unique_ptr<kaGenericNode>> GetSuccessors() = 0;

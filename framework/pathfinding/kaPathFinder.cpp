@@ -1,26 +1,13 @@
 #include "pathfinding/kaPathFinder.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "pathfinding/kaAStar.h"
+#include "pathfinding/kaWalkSearch.h"
 
 std::vector<kaBasedNode> FindPath(const kaWalkGraph& graph, int startId, int goalId) {
-  std::vector<kaBasedNode> path;
-  // Without both waypoints there is nothing to walk, and no position for the
-  // estimate.
-  if (!graph.count(startId) || !graph.count(goalId)) return path;
-
-  kaAStar search;
-  const kaBasedNode goal(goalId, &graph);
-  const kaGenericNode* found = search.Search(std::make_unique<kaBasedNode>(startId, &graph), goal);
-  for (const kaGenericNode* node = found; node; node = node->parent) {
-    kaBasedNode copy = static_cast<const kaBasedNode&>(*node);
-    copy.parent = nullptr;  // its parent dies with the search
-    path.push_back(copy);
-  }
-  std::reverse(path.begin(), path.end());
-  return path;
+  // One search per thread, so its buffers serve every query after the first.
+  thread_local kaWalkSearch search;
+  return search.Find(graph, startId, goalId);
 }
 
 hgeVector DeflectPoint(float originX, float originY, float pointX, float pointY) {

@@ -11,7 +11,8 @@
 // The waypoints from start to goal, both included; one node when they are the
 // same, empty when there is no path or either id is missing from the graph.
 // Only id, f, g and h of the copies are meaningful: their parent is null. The
-// graph is not changed.
+// graph is not changed. Each thread keeps an index of the last few graphs it
+// searched, so a query costs about the nodes it expands.
 std::vector<kaBasedNode> FindPath(const kaWalkGraph& graph, int startId, int goalId);
 
 // point turned by 0.1 radian about origin.

@@ -25,6 +25,7 @@
 #include "kaEngine.h"
 #include "menus/kaMenuOptions.h"
 #include "scene/kaObject.h"
+#include "session/kaGame.h"
 
 int gScreenState = kScreenLogos;
 kaStageController* gStageController = nullptr;
@@ -259,10 +260,11 @@ void ApplyVolumes() {
 bool IsSecondCopy() { return gSecondCopy; }
 
 void ShutdownGame() {
-  // The running game goes first, before the action-point catalogue and the
-  // animation table: its floors use their prototypes and records.
+  // The running game goes first (with its head-up display and tutorial),
+  // before the action-point catalogue and the animation table: its floors
+  // use their prototypes and records.
   Step("running game");
-  // (the stage controller is deleted here once it exists)
+  DeleteRunningGame();
   Step("catalogue");
   DeleteActionPointCatalogue();
   Step("animation table");

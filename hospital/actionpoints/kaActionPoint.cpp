@@ -25,36 +25,38 @@ const wchar_t kReturnSound[] = L"Media\\Audio\\MenuWindowFlyIn.ogg";
 // Offsets of the boxes in half box sizes: two side by side, one below.
 const float kBoxPlace[kMaxCheckBoxes][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}};
 
-float CheckBoxFadeInSpeed() {
-  static const float sValue = GetGlobalFloat(kSection, L"CheckBoxFadeInSpeed");
-  return sValue;
-}
-float CheckBoxFadeOutSpeed() {
-  static const float sValue = GetGlobalFloat(kSection, L"CheckBoxFadeOutSpeed");
-  return sValue;
-}
-int CheckBoxMaxCount() {
-  static const int sValue =
-      std::clamp(GetGlobalInt(kSection, L"CheckBoxMaxCount"), 0, kMaxCheckBoxes);
-  return sValue;
-}
-float MinBlinkFade() {
-  static const float sValue = GetGlobalFloat(kSection, L"MinBlinkFade");
-  return sValue;
-}
-float MaxBlinkFade() {
-  static const float sValue = GetGlobalFloat(kSection, L"MaxBlinkFade");
-  return sValue;
-}
-float BlinkSpeed() {
-  static const float sValue = GetGlobalFloat(kSection, L"BlinkSpeed");
-  return sValue;
+// Read on first use, and again after a test installs other values.
+struct Tuning {
+  float checkBoxFadeInSpeed = 0.0f;
+  float checkBoxFadeOutSpeed = 0.0f;
+  int checkBoxMaxCount = 0;
+  float minBlinkFade = 0.0f;
+  float maxBlinkFade = 0.0f;
+  float blinkSpeed = 0.0f;
+};
+
+const Tuning& GetTuning() {
+  static Tuning sTuning;
+  static unsigned sGeneration = 0;
+  if (sGeneration != GetGlobalsGeneration()) {
+    sTuning.checkBoxFadeInSpeed = GetGlobalFloat(kSection, L"CheckBoxFadeInSpeed");
+    sTuning.checkBoxFadeOutSpeed = GetGlobalFloat(kSection, L"CheckBoxFadeOutSpeed");
+    sTuning.checkBoxMaxCount =
+        std::clamp(GetGlobalInt(kSection, L"CheckBoxMaxCount"), 0, kMaxCheckBoxes);
+    sTuning.minBlinkFade = GetGlobalFloat(kSection, L"MinBlinkFade");
+    sTuning.maxBlinkFade = GetGlobalFloat(kSection, L"MaxBlinkFade");
+    sTuning.blinkSpeed = GetGlobalFloat(kSection, L"BlinkSpeed");
+    sGeneration = GetGlobalsGeneration();
+  }
+  return sTuning;
 }
 
 }  // namespace
 
 kaActionPoint::kaActionPoint(int type)
-    : kaMouseDriven(kKindActionPoint), mCheckBoxCapacity(CheckBoxMaxCount()), mType(type) {}
+    : kaMouseDriven(kKindActionPoint),
+      mCheckBoxCapacity(GetTuning().checkBoxMaxCount),
+      mType(type) {}
 
 kaActionPoint::kaActionPoint(const kaActionPoint& prototype, int instanceId)
     : kaObjectAnimation(prototype),
@@ -146,8 +148,8 @@ void kaActionPoint::Update(float dt) {
   if (!mBlink) return;
   const kaFade* fade = GetFade();
   if (fade && fade->GetTarget() && !fade->IsDone()) return;
-  const float target = GetAlpha() < 0.25f ? MaxBlinkFade() : MinBlinkFade();
-  SetFade(std::make_unique<kaFadeLinear>(target, BlinkSpeed()));
+  const float target = GetAlpha() < 0.25f ? GetTuning().maxBlinkFade : GetTuning().minBlinkFade;
+  SetFade(std::make_unique<kaFadeLinear>(target, GetTuning().blinkSpeed));
 }
 
 void kaActionPoint::CopyPlacementTo(kaActionPoint* other) const {
@@ -328,7 +330,7 @@ bool kaActionPoint::AddCheckBox(float /*x*/, float /*y*/) {
   if (box->GetAlpha() == 1.0f) {
     box->SetFade(nullptr);
   } else {
-    box->SetFade(std::make_unique<kaFadeLinear>(1.0f, CheckBoxFadeInSpeed()));
+    box->SetFade(std::make_unique<kaFadeLinear>(1.0f, GetTuning().checkBoxFadeInSpeed));
   }
   ++mCheckBoxCount;
   return true;
@@ -343,7 +345,7 @@ void kaActionPoint::RemoveCheckBox() {
   if (box->GetAlpha() == 0.0f) {
     box->SetFade(nullptr);
   } else {
-    box->SetFade(std::make_unique<kaFadeLinear>(0.0f, CheckBoxFadeOutSpeed()));
+    box->SetFade(std::make_unique<kaFadeLinear>(0.0f, GetTuning().checkBoxFadeOutSpeed));
   }
 }
 

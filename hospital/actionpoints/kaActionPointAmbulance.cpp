@@ -1,5 +1,7 @@
 #include "actionpoints/kaActionPointAmbulance.h"
 
+#include "vehicles/kaAmbulance.h"
+
 kaActionPointAmbulance::kaActionPointAmbulance(int type) : kaActionPoint(type) {
   mAcceptsDrops = true;
 }
@@ -10,4 +12,8 @@ kaActionPointAmbulance::kaActionPointAmbulance(const kaActionPointAmbulance& pro
 
 std::unique_ptr<kaActionPoint> kaActionPointAmbulance::Clone(int instanceId) const {
   return std::make_unique<kaActionPointAmbulance>(*this, instanceId);
+}
+
+void kaActionPointAmbulance::OnMumArrived() {
+  if (kaAmbulance* ambulance = FindAmbulance()) ambulance->Depart();
 }

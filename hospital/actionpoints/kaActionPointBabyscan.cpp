@@ -1,5 +1,7 @@
 #include "actionpoints/kaActionPointBabyscan.h"
 
+#include "patients/kaPatient.h"
+
 kaActionPointBabyscan::kaActionPointBabyscan(int type)
     : kaActionPointTreatment(type, L"kaActionPointBabyscan", true) {}
 
@@ -9,3 +11,23 @@ kaActionPointBabyscan::kaActionPointBabyscan(const kaActionPointBabyscan& protot
 std::unique_ptr<kaActionPoint> kaActionPointBabyscan::Clone(int instanceId) const {
   return std::make_unique<kaActionPointBabyscan>(*this, instanceId);
 }
+
+void kaActionPointBabyscan::RenderAt(float dx, float dy) { RenderWithParticles(dx, dy); }
+
+void kaActionPointBabyscan::Update(float dt) {
+  kaActionPointTreatment::Update(dt);
+  PlayStateAnimation(43, 44, 46, 47);
+}
+
+void kaActionPointBabyscan::OnPatientPlaced(kaPatient* patient) {
+  PlacePatient(patient, kaPatient::kPostureInPoint, kBodyLying);
+}
+
+void kaActionPointBabyscan::OnPatientReturned(kaPatient* patient) {
+  OnPatientPlaced(patient);
+  kaActionPointTreatment::OnPatientReturned(patient);
+}
+
+void kaActionPointBabyscan::OnBroken() { RequestToolbox(); }
+void kaActionPointBabyscan::StartTreatmentEffects() {}
+void kaActionPointBabyscan::FinishTreatment() { FinishStandardTreatment(); }

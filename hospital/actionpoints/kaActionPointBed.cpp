@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "patients/kaPatient.h"
+
 kaActionPointBed::kaActionPointBed(int type)
     : kaActionPointTreatment(type, L"kaActionPointBed", false) {}
 
@@ -20,3 +22,19 @@ bool kaActionPointBed::SetInfoPicture(int index, std::unique_ptr<kaObjectAnimati
   mInfoPictures[index].Set(std::move(picture), x, y);
   return true;
 }
+
+bool kaActionPointBed::IsFree() const { return false; }
+bool kaActionPointBed::IsBroken() const { return false; }
+bool kaActionPointBed::Break() { return false; }
+
+void kaActionPointBed::OnPatientPlaced(kaPatient* patient) {
+  PlacePatient(patient, kaPatient::kPostureInPoint, kBodyLying);
+}
+
+void kaActionPointBed::OnPatientReturned(kaPatient* patient) {
+  OnPatientPlaced(patient);
+  kaActionPointTreatment::OnPatientReturned(patient);
+}
+
+void kaActionPointBed::StartTreatmentEffects() {}
+void kaActionPointBed::FinishTreatment() { FinishStandardTreatment(); }

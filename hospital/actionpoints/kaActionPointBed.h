@@ -1,6 +1,4 @@
 // A bed, where a patient is treated lying down.
-// Stand-in of the class: the configuration it reads and its copy; the
-// behaviour comes with the point's own issue.
 #pragma once
 
 #include <memory>
@@ -14,6 +12,17 @@ class kaActionPointBed final : public kaActionPointTreatment {
   kaActionPointBed(const kaActionPointBed& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+
+  // Never picked for a breakdown, never broken.
+  bool IsFree() const override;
+  bool IsBroken() const override;
+  bool Break() override;
+  // Until its own sounds, pictures and cleaning: its patient lies down and
+  // a treatment ends the standard way.
+  void OnPatientPlaced(kaPatient* patient) override;
+  void OnPatientReturned(kaPatient* patient) override;
+  void StartTreatmentEffects() override;
+  void FinishTreatment() override;
 
   // Information pictures: 0 the bed's own, 1 to 4 the bed-prescription kinds.
   static constexpr int kInfoPictureCount = 5;

@@ -73,20 +73,8 @@ class ValueReader : public kaTokenReader {
   bool FileName(std::wstring& out) {
     const std::wstring* next = Next();
     if (!next) return false;
-    const std::wstring& token = *next;
-    if (token.size() > kMaxFileNameLength) return false;
-    if (token[0] == L'/' || token[0] == L'\\' || token.find(L':') != std::wstring::npos) {
-      return false;
-    }
-    size_t start = 0;
-    while (start <= token.size()) {
-      size_t end = token.find_first_of(L"/\\", start);
-      if (end == std::wstring::npos) end = token.size();
-      const std::wstring part = token.substr(start, end - start);
-      if (part.empty() || part == L"..") return false;
-      start = end + 1;
-    }
-    out = token;
+    if (!IsPlainRelativeName(*next, kMaxFileNameLength)) return false;
+    out = *next;
     return true;
   }
 };

@@ -11,3 +11,5 @@ kaActionPointHelicopter::kaActionPointHelicopter(const kaActionPointHelicopter& 
 std::unique_ptr<kaActionPoint> kaActionPointHelicopter::Clone(int instanceId) const {
   return std::make_unique<kaActionPointHelicopter>(*this, instanceId);
 }
+
+void kaActionPointHelicopter::OnMumArrived() {}

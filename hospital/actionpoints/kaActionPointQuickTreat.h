@@ -1,6 +1,4 @@
 // The quick-treatment couch.
-// Stand-in of the class: the configuration it reads and its copy; the
-// behaviour comes with the point's own issue.
 #pragma once
 
 #include <memory>
@@ -13,4 +11,16 @@ class kaActionPointQuickTreat final : public kaActionPointTreatment {
   kaActionPointQuickTreat(const kaActionPointQuickTreat& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+
+  // Never picked for a breakdown, never broken.
+  bool IsFree() const override;
+  bool IsBroken() const override;
+  bool Break() override;
+  // Until its own sounds, pictures and cleaning: its patient lies down, it shows its idle, busy and
+  // highlighted animations and a treatment ends the standard way.
+  void Update(float dt) override;
+  void OnPatientPlaced(kaPatient* patient) override;
+  void OnPatientReturned(kaPatient* patient) override;
+  void StartTreatmentEffects() override;
+  void FinishTreatment() override;
 };

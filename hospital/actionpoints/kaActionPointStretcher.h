@@ -11,6 +11,11 @@ class kaActionPointStretcher final : public kaActionPoint {
  public:
   explicit kaActionPointStretcher(int type);
   kaActionPointStretcher(const kaActionPointStretcher& prototype, int instanceId);
+  // The stretcher forgets a spot that goes.
+  ~kaActionPointStretcher() override;
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+  // The stretcher serves this spot from now on; an idle one is put at its
+  // start at once. The floor calls it when it classifies its points.
+  void AttachStretcher();
 };

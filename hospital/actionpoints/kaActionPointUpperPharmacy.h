@@ -1,6 +1,7 @@
-// The pharmacy counter of an upper floor.
-// Stand-in of the class: the configuration it reads and its copy; the
-// behaviour comes with the point's own issue.
+// The pharmacy counter of an upper floor (type 32): a pharmacist and a shelf
+// but no production. The session moves the shelved items of the other
+// floors' counters onto the counter of the floor in view, so the player finds
+// them where she looks.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,11 @@ class kaActionPointUpperPharmacy final : public kaActionPointPharmacy {
  public:
   explicit kaActionPointUpperPharmacy(int type);
   kaActionPointUpperPharmacy(const kaActionPointUpperPharmacy& prototype, int instanceId);
+  ~kaActionPointUpperPharmacy() override;
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+  // The counter, part 3, the pharmacist (the back parts are not drawn).
+  void RenderAt(float dx, float dy) override;
+  // The base step and the pharmacist; no toolbox, call or production.
+  void Update(float dt) override;
 };

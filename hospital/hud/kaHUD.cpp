@@ -1,14 +1,39 @@
 #include "hud/kaHUD.h"
 
 #include <algorithm>
-#include <memory>
+
+#include "data/kaGlobals.h"
+#include "patients/kaPatient.h"
 
 namespace {
-std::unique_ptr<kaHUD>& HudSlot() {
-  static std::unique_ptr<kaHUD> hud;
-  return hud;
-}
+// Made on first use, deleted by DeleteHUD: nothing of it outlives the
+// services it uses.
+kaHUD* gHUD = nullptr;
 }  // namespace
+
+void kaHUDAlert::AddPatient(kaPatient* patient) {
+  if (!patient) return;
+  const int number = patient->GetNumber();
+  if (std::find(mNumbers.begin(), mNumbers.end(), number) != mNumbers.end()) return;
+  mNumbers.push_back(number);
+}
+
+void kaHUDAlert::Update(float /*dt*/) {
+  const float maxHealth = GetGlobalFloat(L"kaPatient", L"PatientMaxHealth");
+  const float share = GetGlobalFloat(L"kaPatient", L"PatientAlertHealthPercentage");
+  std::erase_if(mNumbers, [&](int number) {
+    const kaPatient* patient = FindPatient(number);
+    if (!patient || patient->IsDone() || patient->GetHealth() <= 0.0f) return true;
+    return maxHealth > 0.0f && patient->GetHealth() / maxHealth > share;
+  });
+}
+
+kaHUD::kaHUD() { mStars.count = GetGlobalInt(L"kaGame", L"StageCount"); }
+
+void kaHUD::Update(float dt) {
+  mAlerts.Update(dt);
+  clickedId = 0;
+}
 
 void kaHUD::AddMoney(float amount) { mMoneyTarget += amount; }
 
@@ -22,13 +47,18 @@ void kaHUD::Reset() {
   leftCount = 0;
   mMoneyTarget = 0.0f;
   mSatisfactionTarget = 0.0f;
+  mMeterExpert = false;
+  mAlerts.Clear();
   mClock.elapsed = mClock.total > 0.0f ? 0.0f : mClock.total;
 }
 
 kaHUD* GetHUD() {
-  auto& hud = HudSlot();
-  if (!hud) hud = std::make_unique<kaHUD>();
-  return hud.get();
+  if (!gHUD) gHUD = new kaHUD();
+  return gHUD;
 }
 
-void DeleteHUD() { HudSlot().reset(); }
+void DeleteHUD() {
+  kaHUD* hud = gHUD;
+  gHUD = nullptr;
+  delete hud;
+}

@@ -1,10 +1,15 @@
 // The in-stage head-up display: today's money, the satisfaction meter, the
-// treated, objective and left counts, and the day clock.
+// treated, objective and left counts, the day clock, the stage stars and the
+// column of low-health patient alerts.
 //
 // It keeps the numbers only: nothing is drawn, no buttons or money effect yet.
 #pragma once
 
+#include <vector>
+
 #include "hgeRect.h"
+
+class kaPatient;
 
 class kaHUDClock {
  public:
@@ -19,11 +24,38 @@ class kaHUDClock {
   hgeRect mRect;
 };
 
+// The stars beside the meter: count from section kaGame, key StageCount (read
+// when the HUD is made); lit is the current stage in the campaign, the lives
+// left in endless mode.
+struct kaHUDStars {
+  int count = 0;
+  int lit = 1;
+};
+
+// The patients whose health has fallen low, by number, oldest first; one
+// entry per patient.
+class kaHUDAlert {
+ public:
+  // Adds an alert for the patient unless one exists for its number; a null
+  // patient adds nothing.
+  void AddPatient(kaPatient* patient);
+  // Drops the alerts of patients that are gone, finished or well again.
+  void Update(float dt);
+  void Clear() { mNumbers.clear(); }
+  const std::vector<int>& GetPatientNumbers() const { return mNumbers; }
+
+ private:
+  std::vector<int> mNumbers;
+};
+
 class kaHUD {
  public:
-  kaHUD() = default;
+  kaHUD();
   kaHUD(const kaHUD&) = delete;
   kaHUD& operator=(const kaHUD&) = delete;
+
+  // The alerts step; no control was clicked.
+  void Update(float dt);
 
   // Raises (or, negative, lowers) today's money target.
   void AddMoney(float amount);
@@ -33,12 +65,17 @@ class kaHUD {
   float GetSatisfactionTarget() const { return mSatisfactionTarget; }
   void SetSatisfactionMaximum(float maximum) { mSatisfactionMaximum = maximum; }
   float GetSatisfactionMaximum() const { return mSatisfactionMaximum; }
+  // The meter shows that the day's objective is reached.
+  void SetMeterExpert(bool expert) { mMeterExpert = expert; }
+  bool IsMeterExpert() const { return mMeterExpert; }
 
-  // Counts, money and meter to 0; the clock's elapsed time to 0 (to its total
-  // when the total is not positive).
+  // Counts, money, meter and its expert flag to 0, the alerts emptied; the
+  // clock's elapsed time to 0 (to its total when the total is not positive).
   void Reset();
 
   kaHUDClock& GetClock() { return mClock; }
+  kaHUDStars& GetStars() { return mStars; }
+  kaHUDAlert& GetAlerts() { return mAlerts; }
 
   // 0 normal play, 1 letter, 2 buttons only, 3 workshop placement.
   int mode = 0;
@@ -51,7 +88,10 @@ class kaHUD {
   float mMoneyTarget = 0.0f;
   float mSatisfactionTarget = 0.0f;
   float mSatisfactionMaximum = 0.0f;
+  bool mMeterExpert = false;
   kaHUDClock mClock;
+  kaHUDStars mStars;
+  kaHUDAlert mAlerts;
 };
 
 // The head-up display, created on the first call.

@@ -141,6 +141,9 @@ class kaPatient : public kaRenderable, public kaUpdateable, public kaMouseDriven
   bool IsPaid() const { return mPaid; }
   bool IsBillSettled() const { return mBillSettled; }
   bool IsBedMode() const { return mBedMode; }
+  // Its own sound source, where the points that take it in play the put-back
+  // thump.
+  unsigned int& GetSoundSource() { return mPutBackSound; }
   int GetMachineFloor() const { return mMachineFloor; }
   int GetBalloonMachineType() const { return mBalloonMachineType; }
   float GetBalloonTimeLeft() const { return mBalloonTimeLeft; }

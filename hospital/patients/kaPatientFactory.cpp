@@ -51,10 +51,8 @@ void FillMachineIcons(int* table) {
   for (const auto& icon : kIcons) table[icon[0]] = icon[1];
 }
 
-std::unique_ptr<kaPatientFactory>& FactoryInstance() {
-  static std::unique_ptr<kaPatientFactory> instance;
-  return instance;
-}
+// Made on first use, deleted by DeletePatientFactory (the session).
+kaPatientFactory* gPatientFactory = nullptr;
 
 }  // namespace
 
@@ -512,9 +510,12 @@ int kaPatientFactory::NextPatientNumber() {
 }
 
 kaPatientFactory* GetPatientFactory() {
-  std::unique_ptr<kaPatientFactory>& instance = FactoryInstance();
-  if (!instance) instance = std::make_unique<kaPatientFactory>();
-  return instance.get();
+  if (!gPatientFactory) gPatientFactory = new kaPatientFactory();
+  return gPatientFactory;
 }
 
-void DeletePatientFactory() { FactoryInstance().reset(); }
+void DeletePatientFactory() {
+  kaPatientFactory* factory = gPatientFactory;
+  gPatientFactory = nullptr;
+  delete factory;
+}

@@ -1,16 +1,26 @@
 #include "vehicles/kaAmbulance.h"
 
 #include "patients/kaPatient.h"
+#include "vehicles/kaTransportInfo.h"
 
 namespace {
-std::unique_ptr<kaAmbulance>& AmbulanceSlot() {
-  static std::unique_ptr<kaAmbulance> ambulance;
-  return ambulance;
-}
+// Made on first use, deleted by DeleteAmbulance (the session).
+kaAmbulance* gAmbulance = nullptr;
+
+int PathIndex(int index) { return index >= 0 && index < kaAmbulance::kPathPoints ? index : 0; }
 }  // namespace
 
 kaAmbulance::kaAmbulance() = default;
 kaAmbulance::~kaAmbulance() = default;
+
+bool kaAmbulance::LoadTransportInfo(const char* buffer) {
+  return ForEachTransportEntry(buffer, [this](const std::wstring& name, const wchar_t* text) {
+    if (name == L"ambulancePath") ReadPathPoint(text, mPath, kPathPoints);
+  });
+}
+
+float kaAmbulance::GetPathX(int index) const { return mPath[PathIndex(index)][0]; }
+float kaAmbulance::GetPathY(int index) const { return mPath[PathIndex(index)][1]; }
 
 void kaAmbulance::SetPatient(std::unique_ptr<kaPatient> patient) { mPatient = std::move(patient); }
 
@@ -46,11 +56,14 @@ void kaAmbulance::Update(float /*dt*/) {
 }
 
 kaAmbulance* GetAmbulance() {
-  auto& ambulance = AmbulanceSlot();
-  if (!ambulance) ambulance = std::make_unique<kaAmbulance>();
-  return ambulance.get();
+  if (!gAmbulance) gAmbulance = new kaAmbulance();
+  return gAmbulance;
 }
 
-kaAmbulance* FindAmbulance() { return AmbulanceSlot().get(); }
+kaAmbulance* FindAmbulance() { return gAmbulance; }
 
-void DeleteAmbulance() { AmbulanceSlot().reset(); }
+void DeleteAmbulance() {
+  kaAmbulance* ambulance = gAmbulance;
+  gAmbulance = nullptr;
+  delete ambulance;
+}

@@ -52,19 +52,19 @@ TEST_F(AnimationTable, DemoFileDefinesTheWalkAndItsVariants) {
   EXPECT_TRUE(walk->loop);
   EXPECT_EQ(walk->sequence, (std::vector<int>{0, 1, 2}));
 
-  ASSERT_NE(table_->GetAnimation(13), nullptr);
-  EXPECT_TRUE(table_->GetAnimation(13)->flip);
-  ASSERT_NE(table_->GetAnimation(14), nullptr);
-  EXPECT_EQ(table_->GetAnimation(14)->sequence, (std::vector<int>{0, 0, 1, 1, 2}));
-  ASSERT_NE(table_->GetAnimation(7), nullptr);
-  EXPECT_FALSE(table_->GetAnimation(7)->loop);
+  ASSERT_NE(table_->GetAnimation(9013), nullptr);
+  EXPECT_TRUE(table_->GetAnimation(9013)->flip);
+  ASSERT_NE(table_->GetAnimation(9014), nullptr);
+  EXPECT_EQ(table_->GetAnimation(9014)->sequence, (std::vector<int>{0, 0, 1, 1, 2}));
+  ASSERT_NE(table_->GetAnimation(9007), nullptr);
+  EXPECT_FALSE(table_->GetAnimation(9007)->loop);
 
   float dx = 99.0f;
   float dy = 99.0f;
-  EXPECT_TRUE(table_->GetFrameLinkOffset(7, 3, dx, dy));
+  EXPECT_TRUE(table_->GetFrameLinkOffset(9007, 3, dx, dy));
   EXPECT_FLOAT_EQ(dx, 10.0f);
   EXPECT_FLOAT_EQ(dy, -4.0f);
-  EXPECT_FALSE(table_->GetFrameLinkOffset(7, 4, dx, dy));
+  EXPECT_FALSE(table_->GetFrameLinkOffset(9007, 4, dx, dy));
   EXPECT_EQ(dx, 0.0f);
   EXPECT_EQ(dy, 0.0f);
   EXPECT_FALSE(table_->GetFrameLinkOffset(3, 7, dx, dy));
@@ -72,7 +72,7 @@ TEST_F(AnimationTable, DemoFileDefinesTheWalkAndItsVariants) {
 
 TEST_F(AnimationTable, EveryDemoAnimationFitsItsSheet) {
   ASSERT_TRUE(table_->Load());
-  for (int id : {7, 12, 13, 14}) {
+  for (int id : {9007, 12, 9013, 9014}) {
     std::unique_ptr<kaObjectAnimation> animation = table_->CreateAnimation(0, 0, id);
     ASSERT_NE(animation, nullptr) << id;
     const kaTextureEntry* entry = animation->GetTextureEntry();

@@ -57,10 +57,9 @@ class ButtonTest : public HeadlessWindow {
     hge_->Test_SetBaseFolder(folder);
     hge_->Test_SetFixedDelta(kDt);
     hge_->System_SetStateFunc(hgeState::FrameFunc, OnFrame);
-    // One real service for the whole program: once deleted, only the silent
-    // one comes back.
-    static const bool soundOpened = GetSound()->Init();
-    ASSERT_TRUE(soundOpened);
+    // A service of its own: an earlier test may have shut one down.
+    InstallSoundForTest(std::make_unique<kaSound>());
+    ASSERT_TRUE(GetSound()->Init());
     current_ = this;
     gui_ = std::make_unique<hgeGUI>();
   }
@@ -68,7 +67,7 @@ class ButtonTest : public HeadlessWindow {
     gui_.reset();
     current_ = nullptr;
     hge_->System_SetStateFunc(hgeState::FrameFunc, nullptr);
-    GetSound()->StopAll(true);
+    InstallSoundForTest(nullptr);
     DeleteMouse();
     DeleteFontCache();
     DeleteTextureManager();

@@ -6,15 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "PicturesActionPoints.h"
+#include "PicturesAmenities.h"
+#include "PicturesBeds.h"
+#include "PicturesScanners.h"
+#include "PicturesTreatments.h"
 #include "TestFolders.h"
 
-// Every sheet draws, and every file the object file names is one of them.
+// Every sheet of the machines and furniture draws, and every file the object
+// file names is drawn by the builder (with these or with the floor's own
+// points, the counters and the desks).
 TEST(ActionPointPicturesTest, EveryNamedSheetIsDrawn) {
-  std::set<std::string> drawn;
-  for (const Picture& picture : ActionPointPictures()) {
+  std::vector<Picture> sheets = BedPictures();
+  for (const auto& more : {ScannerPictures(), TreatmentPictures(), AmenityPictures()}) {
+    sheets.insert(sheets.end(), more.begin(), more.end());
+  }
+  for (const Picture& picture : sheets) {
     SCOPED_TRACE(picture.name);
-    EXPECT_TRUE(drawn.insert(picture.name).second);
     std::vector<uint32_t> argb;
     ASSERT_TRUE(RenderPicture(picture, argb));
     ASSERT_EQ(argb.size(), size_t(picture.width) * picture.height);
@@ -23,6 +30,10 @@ TEST(ActionPointPicturesTest, EveryNamedSheetIsDrawn) {
     EXPECT_GT(opaque, argb.size() / 10);
   }
 
+  std::set<std::string> drawn;
+  for (const Picture& picture : RegisteredPictures()) {
+    EXPECT_TRUE(drawn.insert(picture.name).second) << picture.name;
+  }
   const std::string file = ReadTestFile(SourceDir() + "/media/Media/objectInfo.xml");
   ASSERT_FALSE(file.empty());
   const std::regex element("<(objectImg|bedInformationObject|LinkedObject)>([^<]*)</");

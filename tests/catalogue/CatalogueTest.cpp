@@ -175,10 +175,17 @@ TEST(CatalogueTest, TheDemoFileGivesEveryKindItsPrototype) {
   EXPECT_EQ(catalogue->GetPrototype(28)->GetCurrentFrame(), 1);
   EXPECT_EQ(catalogue->GetPrototype(11)->GetLinkCount(), 3);
 
-  auto* pharmacy = dynamic_cast<kaActionPointPharmacy*>(catalogue->GetPrototype(32));
+  auto* pharmacy = dynamic_cast<kaActionPointPharmacy*>(catalogue->GetPrototype(11));
   ASSERT_NE(pharmacy, nullptr);
   for (int i = 0; i < kaActionPointPharmacy::kPartCount; ++i) {
     EXPECT_NE(pharmacy->GetPart(i).GetPicture(), nullptr) << i;
+  }
+  // The upper counters draw no wall shelves or board: they have the pharmacist
+  // and the sign only.
+  auto* upper = dynamic_cast<kaActionPointPharmacy*>(catalogue->GetPrototype(32));
+  ASSERT_NE(upper, nullptr);
+  for (int i = 0; i < kaActionPointPharmacy::kPartCount; ++i) {
+    EXPECT_EQ(upper->GetPart(i).GetPicture() != nullptr, i == 1 || i == 3) << i;
   }
   auto* triage = dynamic_cast<kaActionPointTriage*>(catalogue->GetPrototype(7));
   ASSERT_NE(triage, nullptr);

@@ -201,6 +201,52 @@ TEST_F(EngineGfx, HugeQuadIsCutToTheScreenAndKeepsItsMapping) {
   hge_->Texture_Free(tex);
 }
 
+// A picture hanging over the top of the screen (a floor taller than the
+// view) or over its side is cut there; the cut rectangle must still read its
+// own part of the texture, also mirrored, and also when a filter change in
+// the same frame makes the renderer run what it has queued.
+TEST_F(EngineGfx, PictureCutAtTheScreenEdgeShowsItsOwnPart) {
+  // Top half red, bottom half blue; left quarter green in the bottom half.
+  // Twice the screen's height and drawn at its own size, as floor pictures
+  // are.
+  const int w = 800, h = 1200;
+  HTEXTURE tex = hge_->Texture_Create(w, h);
+  uint32_t* pixels = hge_->Texture_Lock(tex, false);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      pixels[y * w + x] = y < h / 2 ? 0xFFFF0000 : (x < w / 4 ? 0xFF00FF00 : 0xFF0000FF);
+    }
+  }
+  hge_->Texture_Unlock(tex);
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+    Frame([&] {
+      hgeQuad hanging = MakeQuad(0, -600, 800, 600, 0xFFFFFFFF, tex);
+      hgeQuad side = MakeQuad(600, 400, 1000, 500, 0xFFFFFFFF, tex);
+      if (mirrored) {
+        for (hgeQuad* q : {&hanging, &side}) {
+          for (hgeVertex& v : q->v) v.tx = 1.0f - v.tx;
+        }
+      }
+      hge_->Gfx_RenderQuad(&hanging);
+      hge_->Gfx_RenderQuad(&side);
+      hge_->System_SetStateBool(hgeState::TextureFilter, true);
+      hgeQuad dot = MakeQuad(700, 10, 710, 20, 0xFFFFFFFF, tex);
+      hge_->Gfx_RenderQuad(&dot);
+      hge_->System_SetStateBool(hgeState::TextureFilter, false);
+    });
+    // The hanging picture shows its lower half, the green quarter on its own side.
+    EXPECT_EQ(Pixel(mirrored ? 780 : 20, 150), 0x00FF00u);
+    EXPECT_EQ(Pixel(mirrored ? 20 : 780, 150), 0x0000FFu);
+    EXPECT_EQ(Pixel(400, 5), 0x0000FFu);
+    EXPECT_EQ(Pixel(400, 595), 0x0000FFu);
+    // The one over the right edge shows its left part.
+    EXPECT_EQ(Pixel(620, 480), mirrored ? 0x0000FFu : 0x00FF00u);
+    EXPECT_EQ(Pixel(620, 420), 0xFF0000u);
+  }
+  hge_->Texture_Free(tex);
+}
+
 TEST_F(EngineGfx, TextureFilterCanChangeWithinAFrame) {
   HTEXTURE tex = hge_->Texture_Create(2, 1);
   uint32_t* pixels = hge_->Texture_Lock(tex, false);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -97,6 +99,19 @@ class FontFixture : public HeadlessWindow {
     ASSERT_TRUE(WritePage("Media/TestFonts/pg0.dds", kWhite));
     ASSERT_TRUE(WritePage("Media/TestFonts/pg1.dds", kRed));
     hge_->Test_SetBaseFolder(folder_);
+    logStart_ = hge_->Test_GetLog().size();
+  }
+
+  // The engine's log lines written since SetUp: the engine, and its log,
+  // outlive each test of the process.
+  std::vector<std::wstring> NewLog() const {
+    const std::vector<std::wstring>& log = hge_->Test_GetLog();
+    return {log.begin() + std::ptrdiff_t(std::min(logStart_, log.size())), log.end()};
+  }
+  int NewLogLinesWith(const std::wstring& text) const {
+    int n = 0;
+    for (const std::wstring& line : NewLog()) n += line.find(text) != std::wstring::npos;
+    return n;
   }
 
   // A 16 x 8 page of one colour.
@@ -134,6 +149,7 @@ class FontFixture : public HeadlessWindow {
   }
 
   std::string folder_;
+  size_t logStart_ = 0;
 };
 
 }  // namespace fonttests

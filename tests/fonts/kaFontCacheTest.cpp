@@ -3,7 +3,6 @@
 #include <string>
 
 #include "FontTestUtil.h"
-#include "TestLog.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
 
@@ -44,7 +43,7 @@ TEST_F(FontCacheTest, OneFontPerFileAndColour) {
   EXPECT_EQ(cache->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFF000000u), black);
   // File names are compared as they stand.
   EXPECT_NE(cache->GetFont(L"Media/fonts/20_pink.fnt", 0xFFFFFFFFu), white);
-  EXPECT_TRUE(hge_->Test_GetLog().empty());
+  EXPECT_TRUE(NewLog().empty());
 }
 
 TEST_F(FontCacheTest, MissingFontLogsItsNameOnce) {
@@ -52,8 +51,8 @@ TEST_F(FontCacheTest, MissingFontLogsItsNameOnce) {
   kaFont* font = GetFontCache()->GetFont(name, 0xFFFFFFFFu);
   EXPECT_TRUE(font->IsEmpty());
   EXPECT_EQ(GetFontCache()->GetFont(name, 0xFFFFFFFFu), font);
-  EXPECT_EQ(LogLinesWith(hge_, L"not found"), 1);
-  EXPECT_EQ(LogLinesWith(hge_, L"Font 'Media\\fonts\\%s%n.fnt' not found."), 1);
+  EXPECT_EQ(NewLogLinesWith(L"not found"), 1);
+  EXPECT_EQ(NewLogLinesWith(L"Font 'Media\\fonts\\%s%n.fnt' not found."), 1);
   Frame([&] { font->Render(100, 100, 0, L"Hello"); });
   EXPECT_EQ(LitBox(), Box{});
 }

@@ -30,7 +30,7 @@ TEST_F(FontTest, ReadsTwoPagesAndDrawsGlyphsFromEach) {
   EXPECT_EQ(font.GetGlyphSprite(wchar_t(0x1F600)), font.GetGlyphSprite(L' '));
   EXPECT_EQ(font.GetGlyphSprite(wchar_t(-1)), font.GetGlyphSprite(L' '));
   EXPECT_EQ(font.GetCharWidth(L'Z'), 4.0f);
-  EXPECT_TRUE(hge_->Test_GetLog().empty());
+  EXPECT_TRUE(NewLog().empty());
 
   // 'A' at 100 + 1, then the pen at 101 + 6 - 1; 'C' draws nothing.
   Frame([&] { font.Render(100, 100, kaFont::kAlignLeft, L"ACB"); });
@@ -113,7 +113,7 @@ TEST_F(FontTest, RefusesBrokenBlocksAndKeepsWhatCameBefore) {
       EXPECT_EQ(LitBox(), Box{});
     }
   }
-  EXPECT_TRUE(hge_->Test_GetLog().empty());
+  EXPECT_TRUE(NewLog().empty());
 }
 
 TEST_F(FontTest, PageNamesMustBePlainFileNames) {

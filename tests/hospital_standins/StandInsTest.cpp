@@ -1,5 +1,5 @@
-// The first forms of the floor, the session, the head-up display, the nurse's
-// click queue, the tutorial and the vehicles.
+// The first forms of the floor, the session, the head-up display, the
+// tutorial and the vehicles (the click queue has its own tests with the staff).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -274,72 +274,6 @@ TEST_F(StandIns, HudAddsMoneyAndCapsSatisfaction) {
   hud->GetClock().total = -5.0f;
   hud->Reset();
   EXPECT_FLOAT_EQ(hud->GetClock().elapsed, -5.0f);
-}
-
-TEST_F(StandIns, ClickQueueServesTargetsInClickOrder) {
-  std::vector<int> log;
-  auto pharmacy = TestPoint::Make(11, 1, 0, &log);
-  auto machine = TestPoint::Make(3, 2, 1, &log);
-  kaNurse nurse(10.0f, 20.0f);
-  EXPECT_EQ(nurse.GetWalkNode(), -1);
-  kaNursePath* path = GetNursePath();
-
-  path->AddTarget(pharmacy.get(), 0);
-  path->AddTarget(machine.get(), 1);
-  path->AddTarget(pharmacy.get(), 0);
-  path->AddTarget(nullptr, 0);
-  ASSERT_EQ(path->GetQueue().size(), 3u);
-
-  // Without a nurse nobody is served.
-  path->Update(0.1f);
-  EXPECT_TRUE(log.empty());
-
-  path->SetNurse(&nurse);
-  for (int i = 0; i < 4; ++i) path->Update(0.1f);
-  // Arrival, then the check box goes, one target per step.
-  EXPECT_EQ(log, (std::vector<int>{1, -1, 2, -2, 1, -1}));
-  EXPECT_EQ(pharmacy->arrivedNurse, &nurse);
-  EXPECT_TRUE(path->GetQueue().empty());
-  // The tutorial was not active, so it heard nothing.
-  EXPECT_EQ(GetTutorial()->GetLastNurseArrival(), nullptr);
-}
-
-TEST_F(StandIns, ClearingTheQueueTakesEveryBoxWithoutArrival) {
-  auto pharmacy = TestPoint::Make(11, 1, 0);
-  auto machine = TestPoint::Make(3, 2, 1);
-  kaNurse nurse(0.0f, 0.0f);
-  kaNursePath* path = GetNursePath();
-  path->SetNurse(&nurse);
-  path->AddTarget(pharmacy.get(), 0);
-  path->AddTarget(machine.get(), 0);
-  path->AddTarget(pharmacy.get(), 0);
-
-  path->Clear();
-  EXPECT_TRUE(path->GetQueue().empty());
-  EXPECT_EQ(pharmacy->removedBoxes, 2);
-  EXPECT_EQ(machine->removedBoxes, 1);
-  path->Update(0.1f);
-  EXPECT_EQ(pharmacy->arrivedNurse, nullptr);
-  EXPECT_EQ(machine->arrivedNurse, nullptr);
-}
-
-TEST_F(StandIns, ActiveTutorialHearsTheNurseArrive) {
-  kaTutorial* tutorial = GetTutorial();
-  EXPECT_FALSE(tutorial->IsActive());
-  tutorial->SetStep(11101);
-  EXPECT_TRUE(tutorial->IsActive());
-  EXPECT_EQ(tutorial->GetStep(), 11101);
-
-  auto bed = TestPoint::Make(1, 4, 1);
-  kaNurse nurse(0.0f, 0.0f);
-  kaNursePath* path = GetNursePath();
-  path->SetNurse(&nurse);
-  path->AddTarget(bed.get(), 0);
-  path->Update(0.0f);
-  EXPECT_EQ(tutorial->GetLastNurseArrival(), bed.get());
-
-  tutorial->Close();
-  EXPECT_FALSE(tutorial->IsActive());
 }
 
 TEST_F(StandIns, AmbulanceDrivesOnlyFromTheRightState) {

@@ -41,6 +41,13 @@ class MouseTest : public HeadlessWindow {
   void SetUp() override {
     ASSERT_NE(GetEngine(), nullptr);  // the pack attached, as in the game
     HeadlessWindow::SetUp();
+    // The engine outlives each test: a button an earlier test left held is
+    // let go in a frame of its own first.
+    hge_->System_SetStateFunc(hgeState::FrameFunc, nullptr);
+    hge_->System_SetStateFunc(hgeState::RenderFunc, nullptr);
+    hge_->Test_InjectMouseButton(hgeKey::LButton, false);
+    hge_->Test_InjectMouseButton(hgeKey::RButton, false);
+    ASSERT_TRUE(hge_->Test_RunFrame());
     hge_->System_SetStateFunc(hgeState::FrameFunc, OnFrame);
     hge_->System_SetStateFunc(hgeState::RenderFunc, OnRender);
     hge_->Test_SetFixedDelta(kDt);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class MusicTest : public ::testing::Test {
   void SetUp() override {
     // The pack, with the pieces the pack builder makes.
     ASSERT_NE(GetEngine(), nullptr);
+    // A service of its own: an earlier test may have shut one down.
+    InstallSoundForTest(std::make_unique<kaSound>());
     sound_ = GetSound();
     ASSERT_TRUE(sound_->Init());
     sound_->SetMusicVolume(0.8f);
@@ -30,7 +33,7 @@ class MusicTest : public ::testing::Test {
   }
   void TearDown() override {
     DeleteMusicPlayer();
-    DeleteSound();
+    InstallSoundForTest(nullptr);
   }
 
   bool Loaded(unsigned int source) {

@@ -11,18 +11,22 @@
 namespace {
 const char* kName = "Lumras_Velorin_MUTEX";
 
-std::string RuntimeFolder() { return getenv("XDG_RUNTIME_DIR"); }
-
-// Fresh runtime and data folders for each test: what one test leaves at the
-// lock path (or in the variables) never meets another.
+// Each test locks in fresh runtime and data folders of its own, so no lock
+// file or link of an earlier test is in the way; the variables are put back
+// after.
 class InstanceLockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int round = 0;
-    const std::string base = "lock-" + std::to_string(++round);
-    setenv("XDG_RUNTIME_DIR", MakeTestFolder(base + "/run").c_str(), 1);
-    setenv("XDG_DATA_HOME", MakeTestFolder(base + "/data").c_str(), 1);
+    runtime_ = MakeTestFolder("lock_runtime");
+    ASSERT_EQ(chmod(runtime_.c_str(), 0700), 0);
+    data_ = MakeTestFolder("lock_data");
+    setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+    setenv("XDG_DATA_HOME", data_.c_str(), 1);
   }
+  std::string RuntimeFolder() const { return runtime_; }
+
+  KeptUserFolderVariables kept_;
+  std::string runtime_, data_;
 };
 }  // namespace
 
@@ -79,7 +83,7 @@ TEST_F(InstanceLockTest, NamesThatLeaveTheFolderAreRefused) {
 }
 
 TEST_F(InstanceLockTest, WithoutRuntimeFolderUsesTheDataFolder) {
-  std::string data = getenv("XDG_DATA_HOME");
+  const std::string data = data_;
   setenv("XDG_RUNTIME_DIR", "", 1);
   InstanceLock lock;
   ASSERT_EQ(lock.Acquire(kName), InstanceLock::Result::Acquired);

@@ -14,7 +14,16 @@
 #include "TestFolders.h"
 #include "UserFolders.h"
 
-TEST(UserFolders, XdgVariablesCountOnlyWhenAbsolute) {
+namespace {
+
+// The variables these tests change are put back after each.
+class UserFolders : public ::testing::Test {
+  KeptUserFolderVariables kept_;
+};
+
+}  // namespace
+
+TEST_F(UserFolders, XdgVariablesCountOnlyWhenAbsolute) {
   setenv("HOME", "/home/lumra/", 1);
   struct Case {
     const char* value;  // null: unset
@@ -42,7 +51,7 @@ TEST(UserFolders, XdgVariablesCountOnlyWhenAbsolute) {
   }
 }
 
-TEST(UserFolders, WithoutHomeThePasswordEntryIsUsed) {
+TEST_F(UserFolders, WithoutHomeThePasswordEntryIsUsed) {
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");
   const passwd* entry = getpwuid(getuid());
@@ -52,7 +61,7 @@ TEST(UserFolders, WithoutHomeThePasswordEntryIsUsed) {
   EXPECT_EQ(UserDataFolder(), (home == "/" ? "" : home) + "/.local/share");
 }
 
-TEST(UserFolders, MakeFoldersMakesParentsPrivately) {
+TEST_F(UserFolders, MakeFoldersMakesParentsPrivately) {
   std::string base = MakeTestFolder("folders");
   std::string deep = base + "/a/b/" + kGameFolderName;
   EXPECT_TRUE(MakeFolders(deep));
@@ -66,7 +75,7 @@ TEST(UserFolders, MakeFoldersMakesParentsPrivately) {
   EXPECT_FALSE(MakeFolders(""));
 }
 
-TEST(UserFolders, ReplaceFileAndReadWholeFile) {
+TEST_F(UserFolders, ReplaceFileAndReadWholeFile) {
   const std::string base = MakeTestFolder("replace");
   const mode_t old = umask(022);
   const std::vector<uint8_t> bytes = {'a', 0, 'b'};
@@ -99,7 +108,7 @@ TEST(UserFolders, ReplaceFileAndReadWholeFile) {
   EXPECT_EQ(out, std::vector<uint8_t>{7});
 }
 
-TEST(UserFolders, ReadWholeFileReadsOnlyRegularFilesAndNeverBlocks) {
+TEST_F(UserFolders, ReadWholeFileReadsOnlyRegularFilesAndNeverBlocks) {
   const std::string base = MakeTestFolder("special");
   const std::string fifo = base + "/profiles.xml";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -110,7 +119,7 @@ TEST(UserFolders, ReadWholeFileReadsOnlyRegularFilesAndNeverBlocks) {
   EXPECT_EQ(out, std::vector<uint8_t>{7});
 }
 
-TEST(UserFolders, StaleTemporariesOfEndedProcessesAreRemoved) {
+TEST_F(UserFolders, StaleTemporariesOfEndedProcessesAreRemoved) {
   const std::string base = MakeTestFolder("stale");
   const std::string dead = std::to_string(EndedProcessId());
   const std::string alive = std::to_string(getppid());

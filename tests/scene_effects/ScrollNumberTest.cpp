@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "audio/kaSound.h"
+#include "audio/kaSoundDummy.h"
 #include "scene/kaScrollNumber.h"
 
 namespace {
@@ -15,8 +17,8 @@ void RunFor(kaScrollNumber& number, float seconds, float dt) {
 // The silent service: the number's own behaviour without sound.
 class ScrollNumberSilent : public ::testing::Test {
  protected:
-  void SetUp() override { InstallDummySound(); }
-  void TearDown() override { DeleteSound(); }
+  void SetUp() override { InstallSoundForTest(std::make_unique<kaSoundDummy>()); }
+  void TearDown() override { InstallSoundForTest(nullptr); }
 };
 
 }  // namespace
@@ -72,8 +74,8 @@ const wchar_t* kFalling = L"Media\\Audio\\test_stereo.ogg";
 class ScrollNumberSound : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Skipped without the decoder library or a device (or, when the tests
-    // share one process, once an earlier test has shut the service down).
+    // A service of its own; skipped without the decoder library or a device.
+    InstallSoundForTest(std::make_unique<kaSound>());
     if (!GetSound()->Init()) GTEST_SKIP() << "no sound service";
     for (const wchar_t* file : {kRising, kFalling}) {
       unsigned int probe = GetSound()->Load(file);
@@ -81,7 +83,7 @@ class ScrollNumberSound : public ::testing::Test {
       GetSound()->Release(probe);
     }
   }
-  void TearDown() override { DeleteSound(); }
+  void TearDown() override { InstallSoundForTest(nullptr); }
 
   static std::wstring Playing(unsigned int source) {
     kaSoundStreamState state;

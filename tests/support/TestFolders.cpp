@@ -44,6 +44,23 @@ std::string Bytes(const std::vector<uint8_t>& data) {
   return std::string(data.begin(), data.end());
 }
 
+KeptUserFolderVariables::KeptUserFolderVariables() {
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(name);
+    mKept.push_back({name, value != nullptr, value ? value : ""});
+  }
+}
+
+KeptUserFolderVariables::~KeptUserFolderVariables() {
+  for (const Kept& kept : mKept) {
+    if (kept.set) {
+      setenv(kept.name, kept.value.c_str(), 1);
+    } else {
+      unsetenv(kept.name);
+    }
+  }
+}
+
 int RunCommand(const std::string& command) {
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

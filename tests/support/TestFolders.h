@@ -15,6 +15,23 @@ bool WriteTestFile(const std::string& path, const std::string& contents);
 std::string ReadTestFile(const std::string& path);
 // Bytes as a string, as WriteTestFile takes and ReadTestFile gives them.
 std::string Bytes(const std::vector<uint8_t>& data);
+// Keeps HOME and the XDG folder variables and puts them back as they were
+// when it goes, for a test that changes them.
+class KeptUserFolderVariables {
+ public:
+  KeptUserFolderVariables();
+  ~KeptUserFolderVariables();
+  KeptUserFolderVariables(const KeptUserFolderVariables&) = delete;
+  KeptUserFolderVariables& operator=(const KeptUserFolderVariables&) = delete;
+
+ private:
+  struct Kept {
+    const char* name;
+    bool set;
+    std::string value;
+  };
+  std::vector<Kept> mKept;
+};
 // Runs a shell command; its exit status.
 int RunCommand(const std::string& command);
 // The id of a process that ran and has ended (a child reaped at once), as

@@ -52,11 +52,11 @@ inline bool SaveFramePng(const std::vector<uint32_t>& frame, int w, int h,
 }
 
 // The same, named fileName in the build tree's test-pictures folder, where it
-// stays after the run to be looked at.
+// stays to be looked at.
 inline bool SaveTestPicture(const std::vector<uint32_t>& frame, int w, int h,
                             const std::string& fileName) {
   const std::string folder = BinaryDir() + "/test-pictures";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   return SaveFramePngAt(frame, w, h, folder + "/" + fileName);
 }

@@ -27,6 +27,7 @@ std::set<std::string> ExpectedNames() {
       {"PatientShake_Boy", 5},     {"PatientSuccess_Boy", 6},     {"PatientFailed_Boy", 4},
       {"PatientShake_Arab", 9},    {"PatientSuccess_Arab", 4},    {"PatientFailed_Arab", 4},
       {"PatientShakeHard", 3},     {"PatientThanks", 5},          {"PatientLeaves", 5},
+      {"LumraGo", 5},
   };
   for (const auto& [prefix, count] : voices)
     for (int n = 1; n <= count; ++n)

@@ -14,6 +14,7 @@
 #include "DdsImage.h"
 #include "PackBuilder.h"
 #include "Fonts.h"
+#include "HospitalFiles.h"
 #include "Particles.h"
 #include "Pictures.h"
 #include "Sounds.h"
@@ -142,6 +143,7 @@ TEST(PackBuilder, EntriesAreNamedSortedStampedAndEncrypted) {
   ASSERT_TRUE(RasteriseFonts(fonts, fontError)) << fontError;
   for (const PackFile& font : fonts) expected.push_back(font.name);
   for (const PackFile& particles : ParticleFiles()) expected.push_back(particles.name);
+  for (const PackFile& hospital : HospitalFiles()) expected.push_back(hospital.name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
   ASSERT_EQ(two.size(), one.size());

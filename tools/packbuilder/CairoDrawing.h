@@ -12,6 +12,16 @@ inline void SetRgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
                         (rgb & 0xff) / 255.0, alpha);
 }
 
+// The colour share t of the way from a to b, both 0xRRGGBB.
+inline uint32_t MixRgb(uint32_t a, uint32_t b, double t) {
+  uint32_t out = 0;
+  for (int shift : {0, 8, 16}) {
+    const double x = ((a >> shift) & 0xff) * (1 - t) + ((b >> shift) & 0xff) * t;
+    out |= uint32_t(x < 0 ? 0 : x > 255 ? 255 : x + 0.5) << shift;
+  }
+  return out;
+}
+
 // An opaque gradient stop from 0xRRGGBB.
 inline void AddColourStop(cairo_pattern_t* pattern, double offset, uint32_t rgb) {
   cairo_pattern_add_color_stop_rgb(pattern, offset, ((rgb >> 16) & 0xff) / 255.0,

@@ -66,8 +66,17 @@ bool WriteDds(const std::vector<uint32_t>& argb, int width, int height, DdsForma
 
   if (format == DdsFormat::A8R8G8B8) {
     PutHeader(out, width, height, format, static_cast<uint32_t>(width) * 4);
-    out.reserve(out.size() + count * 4);
-    for (uint32_t pixel : argb) Put32(out, pixel);  // bytes B, G, R, A
+    // Written in place: the floor pictures are millions of bytes.
+    const size_t at = out.size();
+    out.resize(at + count * 4);
+    uint8_t* bytes = out.data() + at;
+    for (size_t i = 0; i < count; ++i) {  // bytes B, G, R, A
+      const uint32_t pixel = argb[i];
+      bytes[4 * i + 0] = static_cast<uint8_t>(pixel);
+      bytes[4 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+      bytes[4 * i + 2] = static_cast<uint8_t>(pixel >> 16);
+      bytes[4 * i + 3] = static_cast<uint8_t>(pixel >> 24);
+    }
     return true;
   }
 

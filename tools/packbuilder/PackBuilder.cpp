@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "HospitalFiles.h"
 #include "PackFile.h"
 #include "Particles.h"
 #include "Pictures.h"
@@ -124,13 +125,13 @@ bool CheckNamesDistinct(const std::vector<PackFile>& entries, std::string& error
 // Font pages are named only once rasterised; the check of every entry at the
 // end covers them.
 bool CheckKnownNamesDistinct(const std::vector<PackFile>& mediaFiles,
-                             const std::vector<PackFile>& particleFiles, std::string& error) {
+                             const std::vector<PackFile>& writtenFiles, std::string& error) {
   std::vector<const std::string*> names;
   for (const PackFile& file : mediaFiles) names.push_back(&file.name);
   for (const Picture& picture : RegisteredPictures()) names.push_back(&picture.name);
   for (const Sound& sound : RegisteredSounds()) names.push_back(&sound.name);
   for (const FontFace& face : RegisteredFonts()) names.push_back(&face.name);
-  for (const PackFile& file : particleFiles) names.push_back(&file.name);
+  for (const PackFile& file : writtenFiles) names.push_back(&file.name);
   return CheckNamesDistinct(names, error);
 }
 
@@ -279,13 +280,15 @@ bool BuildPack(const std::string& sourceDir, const std::string& outputPath,
   }
   std::vector<PackFile> entries;
   if (!CollectMediaFiles(sourceDir, entries, error)) return false;
-  std::vector<PackFile> particleFiles = ParticleFiles();
-  if (!CheckKnownNamesDistinct(entries, particleFiles, error)) return false;
+  // The data files the builder writes itself.
+  std::vector<PackFile> writtenFiles = ParticleFiles();
+  for (PackFile& file : HospitalFiles()) writtenFiles.push_back(std::move(file));
+  if (!CheckKnownNamesDistinct(entries, writtenFiles, error)) return false;
   if (!DrawPictures(entries, error)) return false;
   if (!EncodeSounds(entries, error)) return false;
   if (!RasteriseFonts(entries, error)) return false;
-  entries.insert(entries.end(), std::make_move_iterator(particleFiles.begin()),
-                 std::make_move_iterator(particleFiles.end()));
+  entries.insert(entries.end(), std::make_move_iterator(writtenFiles.begin()),
+                 std::make_move_iterator(writtenFiles.end()));
   if (!CheckNamesDistinct(entries, error)) return false;
   std::sort(entries.begin(), entries.end(),
             [](const PackFile& a, const PackFile& b) { return a.name < b.name; });

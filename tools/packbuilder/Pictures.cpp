@@ -6,18 +6,27 @@
 #include <memory>
 
 #include "CairoDrawing.h"
-#include "PicturesActionPoints.h"
+#include "PicturesAmenities.h"
+#include "PicturesBeds.h"
 #include "PicturesButtons.h"
 #include "PicturesCursor.h"
 #include "PicturesCutscene.h"
+#include "PicturesFloorPoints.h"
+#include "PicturesFloors.h"
 #include "PicturesHospital.h"
 #include "PicturesMap.h"
 #include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
+#include "PicturesNurse.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
+#include "PicturesPharmacy.h"
+#include "PicturesScanners.h"
 #include "PicturesScreens.h"
+#include "PicturesShell.h"
 #include "PicturesSliders.h"
+#include "PicturesTreatments.h"
+#include "PicturesTriage.h"
 
 namespace {
 
@@ -220,16 +229,11 @@ const std::vector<Picture>& RegisteredPictures() {
     };
     for (std::vector<Picture> more :
          {CursorPictures(), ParticlePictures(), ButtonPictures(), SliderPictures(),
-          MessageBoxPictures(), ActionPointPictures(), PatientPictures(), HospitalPictures(),
-          MenuPictures(), MenuLogoPictures()}) {
-      all.insert(all.end(), more.begin(), more.end());
-    }
-    // The map screen's and the cutscenes' pictures.
-    for (std::vector<Picture> more : {MapPictures(), CutscenePictures()}) {
-      all.insert(all.end(), more.begin(), more.end());
-    }
-    // The in-game screens' pictures.
-    for (std::vector<Picture> more : {ScreenPictures()}) {
+          MessageBoxPictures(), AmenityPictures(), PatientPictures(), HospitalPictures(),
+          NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
+          TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
+          TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
+          CutscenePictures(), ScreenPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
@@ -254,10 +258,11 @@ bool RenderPicture(const Picture& picture, std::vector<uint32_t>& argb) {
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
   if (!data) return false;
-  argb.reserve(static_cast<size_t>(picture.width) * picture.height);
+  argb.resize(static_cast<size_t>(picture.width) * picture.height);
+  uint32_t* out = argb.data();
   for (int y = 0; y < picture.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < picture.width; ++x) argb.push_back(Unpremultiply(row[x]));
+    for (int x = 0; x < picture.width; ++x) *out++ = Unpremultiply(row[x]);
   }
   return true;
 }

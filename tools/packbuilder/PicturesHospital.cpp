@@ -14,9 +14,8 @@ constexpr uint32_t kPaper = 0xfbf8ef;
 
 // A number in seven-segment strokes, centred on (cx, cy), each digit w x h.
 // No font: the builder draws the same pixels everywhere.
-void StrokeNumber(cairo_t* cr, int number, double cx, double cy, double w, double h,
-                  double line) {
-  static const double kSegments[7][4] = {{0, 0, 1, 0}, {1, 0, 1, .5}, {1, .5, 1, 1}, {0, 1, 1, 1},
+void StrokeNumber(cairo_t* cr, int number, double cx, double cy, double w, double h, double line) {
+  static const double kSegments[7][4] = {{0, 0, 1, 0},  {1, 0, 1, .5}, {1, .5, 1, 1}, {0, 1, 1, 1},
                                          {0, .5, 0, 1}, {0, 0, 0, .5}, {0, .5, 1, .5}};
   static const uint8_t kDigits[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
   const std::string text = std::to_string(number);
@@ -137,17 +136,36 @@ void DrawItems(cairo_t* cr, int, int) {
         cairo_stroke(cr);
         break;
       }
-      case 3: {  // dirty sheets: a crumpled bundle with stains
-        cairo_move_to(cr, x + 6, y + 30);
-        cairo_curve_to(cr, x + 4, y + 16, x + 14, y + 8, x + 20, y + 12);
-        cairo_curve_to(cr, x + 26, y + 6, x + 37, y + 14, x + 34, y + 30);
-        cairo_curve_to(cr, x + 26, y + 36, x + 14, y + 36, x + 6, y + 30);
+      case 3: {  // dirty sheets: a bundle of white cloth, folds, a loose corner, stains
+        cairo_move_to(cr, x + 5, y + 31);
+        cairo_curve_to(cr, x + 3, y + 20, x + 9, y + 11, x + 17, y + 12);
+        cairo_curve_to(cr, x + 21, y + 6, x + 31, y + 7, x + 33, y + 14);
+        cairo_curve_to(cr, x + 38, y + 17, x + 38, y + 27, x + 35, y + 31);
+        cairo_curve_to(cr, x + 26, y + 35, x + 14, y + 35, x + 5, y + 31);
         cairo_close_path(cr);
-        FillAndOutline(cr, 0xe0e0d1, 0x7b7b6a, 1.5, CAIRO_LINE_JOIN_ROUND);
-        SetRgb(cr, 0x8d7b4a, 0.8);
-        cairo_arc(cr, x + 15, y + 22, 3.5, 0, 2 * M_PI);
+        FillAndOutline(cr, 0xf4f4ee, 0x6d6d62, 1.5, CAIRO_LINE_JOIN_ROUND);
+        // The loose corner hanging over the side.
+        cairo_move_to(cr, x + 30, y + 27);
+        cairo_line_to(cr, x + 37, y + 37);
+        cairo_line_to(cr, x + 27, y + 33);
+        cairo_close_path(cr);
+        FillAndOutline(cr, 0xe6e6dc, 0x6d6d62, 1.2, CAIRO_LINE_JOIN_ROUND);
+        // Folds.
+        cairo_move_to(cr, x + 10, y + 27);
+        cairo_curve_to(cr, x + 14, y + 20, x + 20, y + 18, x + 24, y + 22);
+        cairo_move_to(cr, x + 17, y + 14);
+        cairo_curve_to(cr, x + 20, y + 18, x + 27, y + 17, x + 30, y + 13);
+        cairo_move_to(cr, x + 22, y + 30);
+        cairo_curve_to(cr, x + 26, y + 25, x + 31, y + 24, x + 34, y + 22);
+        cairo_set_line_width(cr, 1.2);
+        SetRgb(cr, 0xa9b3bb);
+        cairo_stroke(cr);
+        SetRgb(cr, 0x9c8451, 0.75);
+        cairo_arc(cr, x + 13, y + 22, 2.8, 0, 2 * M_PI);
         cairo_fill(cr);
-        cairo_arc(cr, x + 26, y + 26, 2.5, 0, 2 * M_PI);
+        cairo_arc(cr, x + 28, y + 27, 2.0, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_arc(cr, x + 24, y + 14, 1.5, 0, 2 * M_PI);
         cairo_fill(cr);
         break;
       }
@@ -192,12 +210,24 @@ void DrawRecipes(cairo_t* cr, int, int) {
       const double t = hue - std::floor(hue);
       double r = 0, g = 0, b = 0;
       switch (i) {
-        case 0: r = 1, g = t, b = 0; break;
-        case 1: r = 1 - t, g = 1, b = 0; break;
-        case 2: r = 0, g = 1, b = t; break;
-        case 3: r = 0, g = 1 - t, b = 1; break;
-        case 4: r = t, g = 0, b = 1; break;
-        default: r = 1, g = 0, b = 1 - t; break;
+        case 0:
+          r = 1, g = t, b = 0;
+          break;
+        case 1:
+          r = 1 - t, g = 1, b = 0;
+          break;
+        case 2:
+          r = 0, g = 1, b = t;
+          break;
+        case 3:
+          r = 0, g = 1 - t, b = 1;
+          break;
+        case 4:
+          r = t, g = 0, b = 1;
+          break;
+        default:
+          r = 1, g = 0, b = 1 - t;
+          break;
       }
       cairo_arc(cr, x + s / 2, y + s / 2 + 5, 10, 0, 2 * M_PI);
       cairo_set_source_rgb(cr, 0.35 + 0.55 * r, 0.35 + 0.55 * g, 0.35 + 0.55 * b);
@@ -261,8 +291,8 @@ std::vector<Picture> HospitalPictures() {
   return {
       {"Media/Textures/checkboxes.dds", 3 * kCheckBoxCell, kCheckBoxCell, DdsFormat::A8R8G8B8,
        DrawCheckBoxes},
-      {"Media/Textures/compse_prescription.dds", 3 * kItemCell, 3 * kItemCell,
-       DdsFormat::A8R8G8B8, DrawItems},
+      {"Media/Textures/compse_prescription.dds", 3 * kItemCell, 3 * kItemCell, DdsFormat::A8R8G8B8,
+       DrawItems},
       {"Media/Textures/recipies.dds", 5 * kRecipeCell, 4 * kRecipeCell, DdsFormat::A8R8G8B8,
        DrawRecipes},
       {"Media/Textures/gui/elevator_numbers.dds", 3 * kFloorSignW, 2 * kFloorSignH,

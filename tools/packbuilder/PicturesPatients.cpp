@@ -44,6 +44,7 @@ struct Pose {
   double armSwing = 0.0;
   bool armsUp = false;
   bool seated = false;
+  bool lying = false;  // on its back, seen from the foot end: legs shortened
   double lift = 0.0;
 };
 
@@ -63,8 +64,23 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 // the torso); the caller scales and places it.
 void Figure(cairo_t* cr, const BodyStyle& s, const Pose& p) {
   const double hip = 40.0;
+  cairo_save(cr);
+  // Lying, the body runs away from the neck towards the viewer: shortened.
+  if (p.lying) cairo_scale(cr, 1.0, 0.8);
   // Legs.
-  if (p.seated) {
+  if (p.lying) {
+    // The legs run towards the viewer, the feet upright at their ends.
+    Limb(cr, -6, hip, -8, hip + 22, 7, s.legs);
+    Limb(cr, 6, hip, 8, hip + 22, 7, s.legs);
+    for (double x : {-9.0, 9.0}) {
+      cairo_save(cr);
+      cairo_translate(cr, x, hip + 23);
+      cairo_scale(cr, 4.2, 5.5);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+      FillAndOutline(cr, kSkin, kInk, 1.5);
+    }
+  } else if (p.seated) {
     Limb(cr, -5, hip, 10, hip, 7, s.legs);
     Limb(cr, 10, hip, 12, hip + 20, 7, s.legs);
     Limb(cr, 4, hip, 18, hip + 2, 7, s.legs);
@@ -75,7 +91,7 @@ void Figure(cairo_t* cr, const BodyStyle& s, const Pose& p) {
     Limb(cr, 5, hip, 5 - swing, hip + 44, 7, s.legs);
   }
   // Arms behind the torso.
-  const double armEnd = p.armsUp ? -6.0 : 34.0;
+  const double armEnd = p.armsUp ? -6.0 : p.lying ? 38.0 : 34.0;
   const double armSwing = 7.0 * p.armSwing;
   const double shoulder = (s.shape == kWide) ? 15.0 : 11.0;
   Limb(cr, -shoulder, 4, -shoulder - 5 + armSwing, armEnd, 6, kSkin);
@@ -123,7 +139,7 @@ void Figure(cairo_t* cr, const BodyStyle& s, const Pose& p) {
   } else if (s.shape == kOveralls) {
     RoundedRect(cr, -8, 14, 16, 12, 2);
     FillAndOutline(cr, 0xffd54f, kInk, 1.5);
-  } else if (s.shape == kCane && !p.seated) {
+  } else if (s.shape == kCane && !p.seated && !p.lying) {
     Limb(cr, 20, 30, 24, hip + 44, 3, 0x5d4037);
   } else if (s.shape == kSmall) {
     cairo_arc(cr, 0, 18, 6, 0, 2 * M_PI);
@@ -135,6 +151,7 @@ void Figure(cairo_t* cr, const BodyStyle& s, const Pose& p) {
     SetRgb(cr, kInk);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
 }
 
 // Places a figure in a body cell: feet on the cell's bottom edge, neck at
@@ -168,19 +185,11 @@ void DrawBody(cairo_t* cr, int, int) {
   Pose seated;
   seated.seated = true;
   FigureInCell(cr, 4, s, seated);
-  // 5: lying: the figure on its back across the cell.
-  {
-    const double cx = 1 * kBodyCellW + kBodyCellW / 2.0;
-    const double cy = 1 * kBodyCellH + kBodyCellH / 2.0;
-    cairo_save(cr);
-    cairo_rectangle(cr, kBodyCellW, kBodyCellH, kBodyCellW, kBodyCellH);
-    cairo_clip(cr);
-    cairo_translate(cr, cx - 24, cy + 10);
-    cairo_rotate(cr, -M_PI / 2);
-    cairo_scale(cr, 0.55 * s.scale, 0.55 * s.scale);
-    Figure(cr, s, Pose());
-    cairo_restore(cr);
-  }
+  // 5: lying on its back, seen from the foot of the bed: the neck where a
+  // standing figure has it, so the head rests on the pillow above the body.
+  Pose lying;
+  lying.lying = true;
+  FigureInCell(cr, 5, s, lying);
   // 6-10: hanging from the neck, swinging from left to right.
   for (int f = 0; f < 5; ++f) {
     Pose p;

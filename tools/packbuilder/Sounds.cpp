@@ -1,10 +1,13 @@
 #include "Sounds.h"
 
+#include "SoundsFloor.h"
 #include "SoundsHospital.h"
 #include "SoundsMapCutscene.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
 #include "SoundsScreens.h"
+#include "SoundsStage.h"
+#include "SoundsTreatment.h"
 #include "WhiteNoise.h"
 
 #include <ogg/ogg.h>
@@ -101,7 +104,9 @@ const std::vector<Sound>& RegisteredSounds() {
       {"Media/Audio/click2.ogg", 1, 22050, 3308, SynthClick2},
       {"Media/Audio/click3.ogg", 1, 22050, 4410, SynthClick3},
     };
-    for (std::vector<Sound> more : {MusicSounds(), MenuSounds(), HospitalSounds()}) {
+    for (std::vector<Sound> more :
+         {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds(), TreatmentSounds(),
+          HospitalMusicSounds(), StageSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The map screen's and the cutscenes' sounds.

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "SynthTools.h"
 #include "WhiteNoise.h"
 
 namespace {
@@ -17,39 +18,7 @@ constexpr int kRate = 22050;
 
 long FramesFor(double seconds) { return long(std::ceil(seconds * kRate)); }
 
-// Scales the sound to the given peak and fades its last 10 ms, so that every
-// effect has the same loudness and none ends in a click.
-void Finish(std::vector<float>& s, double peak) {
-  float highest = 0.0f;
-  for (float v : s) highest = std::max(highest, std::fabs(v));
-  if (highest > 0.0f) {
-    const float gain = float(peak / highest);
-    for (float& v : s) v *= gain;
-  }
-  const size_t fade = std::min(s.size(), size_t(0.01 * kRate));
-  for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
-}
-
-// A soft bell-like note: a few partials, a gentle attack and an exponential
-// decay that fades to silence by its end.
-void AddNote(std::vector<float>& s, int rate, double start, double length, double frequency,
-             double amplitude, double decay, double bend) {
-  const long first = long(start * rate);
-  const long count = long(length * rate);
-  const long attack = long(0.012 * rate);
-  const long fade = long(0.04 * rate);
-  double phase = 0.0;
-  for (long i = 0; i < count && first + i < long(s.size()); ++i) {
-    const double t = double(i) / rate;
-    double env = std::exp(-t * decay);
-    if (i < attack) env *= 0.5 - 0.5 * std::cos(kTwoPi * 0.5 * double(i) / attack);
-    if (count - 1 - i < fade) env *= double(count - 1 - i) / fade;
-    phase += kTwoPi * frequency * (1.0 + bend * t / length) / rate;
-    const double wave =
-        std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.08 * std::sin(3.0 * phase);
-    s[size_t(first + i)] += float(amplitude * env * wave);
-  }
-}
+void Finish(std::vector<float>& s, double peak) { FinishSound(s, kRate, peak); }
 
 // Band-passed noise whose centre sweeps up and back down: air rushing past.
 void SynthWhoosh(std::vector<std::vector<float>>& s, int rate) {
@@ -73,19 +42,19 @@ void SynthWhoosh(std::vector<std::vector<float>>& s, int rate) {
 
 // G4, E flat 4, C4 and a drooping B3: a minor fall.
 void SynthFailedJingle(std::vector<std::vector<float>>& s, int rate) {
-  AddNote(s[0], rate, 0.00, 0.30, 392.00, 0.5, 6.0, 0.0);
-  AddNote(s[0], rate, 0.15, 0.30, 311.13, 0.5, 6.0, 0.0);
-  AddNote(s[0], rate, 0.30, 0.30, 261.63, 0.5, 6.0, 0.0);
-  AddNote(s[0], rate, 0.45, 0.35, 246.94, 0.6, 4.0, -0.06);
+  AddSoftNote(s[0], rate, 0.00, 0.30, 392.00, 0.5, 6.0, 0.0);
+  AddSoftNote(s[0], rate, 0.15, 0.30, 311.13, 0.5, 6.0, 0.0);
+  AddSoftNote(s[0], rate, 0.30, 0.30, 261.63, 0.5, 6.0, 0.0);
+  AddSoftNote(s[0], rate, 0.45, 0.35, 246.94, 0.6, 4.0, -0.06);
   Finish(s[0], 0.55);
 }
 
 // C5, E5, G5 and C6: a major arpeggio upwards.
 void SynthTreatedJingle(std::vector<std::vector<float>>& s, int rate) {
-  AddNote(s[0], rate, 0.00, 0.30, 523.25, 0.5, 7.0, 0.0);
-  AddNote(s[0], rate, 0.12, 0.30, 659.26, 0.5, 7.0, 0.0);
-  AddNote(s[0], rate, 0.24, 0.30, 783.99, 0.5, 7.0, 0.0);
-  AddNote(s[0], rate, 0.36, 0.44, 1046.50, 0.6, 5.0, 0.0);
+  AddSoftNote(s[0], rate, 0.00, 0.30, 523.25, 0.5, 7.0, 0.0);
+  AddSoftNote(s[0], rate, 0.12, 0.30, 659.26, 0.5, 7.0, 0.0);
+  AddSoftNote(s[0], rate, 0.24, 0.30, 783.99, 0.5, 7.0, 0.0);
+  AddSoftNote(s[0], rate, 0.36, 0.44, 1046.50, 0.6, 5.0, 0.0);
   Finish(s[0], 0.55);
 }
 
@@ -124,9 +93,10 @@ void SynthThump(std::vector<std::vector<float>>& s, int rate) {
 
 // --- Voices -----------------------------------------------------------------
 
-enum class Character { kWoman, kGrandpa, kGranny, kBoy, kArab, kOther };
-// kHardShake is the stronger protest of the other patients.
-enum class Kind { kShake, kHardShake, kSuccess, kFailure };
+enum class Character { kWoman, kGrandpa, kGranny, kBoy, kArab, kOther, kLumra };
+// kHardShake is the stronger protest of the other patients; kGo is the
+// nurse's bright "on my way" after an order.
+enum class Kind { kShake, kHardShake, kSuccess, kFailure, kGo };
 
 struct VoiceGroup {
   const char* prefix;
@@ -154,6 +124,7 @@ constexpr VoiceGroup kGroups[] = {
     {"Media/Audio/PatientShakeHard", Character::kOther, Kind::kHardShake, 3},
     {"Media/Audio/PatientThanks", Character::kOther, Kind::kSuccess, 5},
     {"Media/Audio/PatientLeaves", Character::kOther, Kind::kFailure, 5},
+    {"Media/Audio/LumraGo", Character::kLumra, Kind::kGo, 5},
 };
 
 struct VoiceId {
@@ -199,6 +170,8 @@ Timbre TimbreOf(Character c) {
       return {135.0, 1.00, 5.0, 0.015, 0.0};
     case Character::kOther:
       return {165.0, 1.05, 5.5, 0.014, 0.0};
+    case Character::kLumra:
+      return {255.0, 1.2, 6.0, 0.014, 0.0};
   }
   return {165.0, 1.0, 5.5, 0.014, 0.0};
 }
@@ -284,6 +257,22 @@ std::vector<Syllable> LayoutOf(const VoiceId& id) {
         out.push_back({0.22, 0.42 + 0.04 * (v % 3), 1.02 * shift, (bottom - 0.03) * shift,
                        Vowel::kAh, Vowel::kOh, 1.0});
       }
+      break;
+    }
+    case Kind::kGo: {
+      // "o-kay!", "on it!", "right!", "coming!", "sure!": a short lead-in
+      // (or none) and a bright syllable that lifts.
+      static const Vowel kFirst[5] = {Vowel::kOh, Vowel::kOh, Vowel::kAh, Vowel::kAh, Vowel::kOh};
+      static const Vowel kSecond[5] = {Vowel::kEe, Vowel::kEe, Vowel::kEe, Vowel::kEe, Vowel::kAh};
+      const bool lead = v != 2 && v != 4;
+      double at = 0.02;
+      if (lead) {
+        out.push_back({at, 0.11, 0.98 * shift, 1.02 * shift, kFirst[v], kFirst[v], 0.8});
+        at += 0.14;
+      }
+      const double top = 1.22 + 0.04 * (v % 3);
+      out.push_back({at, 0.26 + 0.02 * (v % 2), 1.08 * shift, top * shift,
+                     lead ? kSecond[v] : kFirst[v], kSecond[v], 1.0});
       break;
     }
   }

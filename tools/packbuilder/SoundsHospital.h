@@ -10,5 +10,6 @@
 // (a whoosh), "PatientFailed.ogg" (a falling jingle), "PatientSymptomShow.ogg"
 // (a pop), "PatientTreated.ogg" (a rising jingle) and "PutBack.ogg" (a thump).
 // Voices, numbered from 1 as "<prefix><n>.ogg": each patient character has its
-// own shake (a protest), success ("yay") and failure ("aww") variants.
+// own shake (a protest), success ("yay") and failure ("aww") variants, and the
+// nurse answers an order with one of five "LumraGo" calls.
 std::vector<Sound> HospitalSounds();

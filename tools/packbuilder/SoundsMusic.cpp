@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -89,7 +91,109 @@ void SynthWorkshop(std::vector<std::vector<float>>& s, int rate) {
   PlayBars(s, rate, bars, 4, 0.5);
 }
 
+// The hospitals' music: each its own four chords, melody and tempo, in C
+// major; the stress version plays them faster over a ticking pulse.
+struct HospitalTune {
+  Bar bars[4];
+  double bpm;
+};
+
+// Chords as in the menus' tune: C, Am, F, G, Dm and Em.
+constexpr int kC[3] = {-9, -5, -2}, kAm[3] = {-12, -9, -5}, kF[3] = {-16, -12, -9},
+              kG[3] = {-14, -10, -7}, kDm[3] = {-7, -4, 0}, kEm[3] = {-5, -2, 2};
+constexpr int kBassC = -21, kBassAm = -24, kBassF = -28, kBassG = -26, kBassDm = -31, kBassEm = -29;
+
+Bar MakeBar(int bass, const int (&chord)[3], int m0, int m1, int m2, int m3) {
+  return {bass, {chord[0], chord[1], chord[2]}, {m0, m1, m2, m3}};
+}
+
+const HospitalTune& Tune(int hospital) {
+  static const HospitalTune kTunes[7] = {
+      // The meadow clinic: I-V-vi-IV, easy going.
+      {{MakeBar(kBassC, kC, 7, 10, 7, 3), MakeBar(kBassG, kG, 5, 2, 99, 5),
+        MakeBar(kBassAm, kAm, 3, 7, 3, 0), MakeBar(kBassF, kF, 8, 7, 5, 99)},
+       104},
+      // The harbour: swaying IV-V-iii-vi.
+      {{MakeBar(kBassF, kF, 3, 8, 99, 12), MakeBar(kBassG, kG, 10, 7, 5, 99),
+        MakeBar(kBassEm, kEm, 7, 10, 14, 10), MakeBar(kBassAm, kAm, 12, 99, 7, 3)},
+       96},
+      // The riverside: vi-IV-I-V.
+      {{MakeBar(kBassAm, kAm, 0, 3, 7, 3), MakeBar(kBassF, kF, 8, 99, 5, 3),
+        MakeBar(kBassC, kC, 3, 7, 10, 7), MakeBar(kBassG, kG, 5, 99, 2, 99)},
+       110},
+      // The hill: I-iii-IV-V, climbing.
+      {{MakeBar(kBassC, kC, 3, 5, 7, 99), MakeBar(kBassEm, kEm, 7, 10, 7, 5),
+        MakeBar(kBassF, kF, 8, 12, 8, 5), MakeBar(kBassG, kG, 10, 99, 14, 99)},
+       100},
+      // Northgate: ii-V-I-vi.
+      {{MakeBar(kBassDm, kDm, 5, 8, 12, 8), MakeBar(kBassG, kG, 7, 5, 2, 99),
+        MakeBar(kBassC, kC, 3, 99, 7, 10), MakeBar(kBassAm, kAm, 12, 7, 3, 99)},
+       112},
+      // The lake: IV-vi-V-I.
+      {{MakeBar(kBassF, kF, 12, 99, 8, 5), MakeBar(kBassAm, kAm, 7, 3, 0, 3),
+        MakeBar(kBassG, kG, 2, 5, 10, 99), MakeBar(kBassC, kC, 7, 99, 3, 99)},
+       98},
+      // The city: vi-V-IV-V, brisk.
+      {{MakeBar(kBassAm, kAm, 12, 10, 7, 10), MakeBar(kBassG, kG, 14, 99, 10, 7),
+        MakeBar(kBassF, kF, 8, 12, 15, 12), MakeBar(kBassG, kG, 10, 99, 14, 99)},
+       118},
+  };
+  return kTunes[hospital];
+}
+
+double BeatOf(int hospital, bool stress) {
+  return 60.0 / Tune(hospital).bpm * (stress ? 0.72 : 1.0);
+}
+
+// A soft closed tick on every eighth, louder on the beat: the clock running.
+void AddPulse(std::vector<std::vector<float>>& s, int rate, double beat) {
+  const long frames = long(s[0].size());
+  uint32_t noise = 0x71c4a5e1u;
+  const long tick = long(0.03 * rate);
+  for (long start = 0, n = 0; start + tick < frames; ++n, start = long(n * beat / 2 * rate)) {
+    const double level = n % 2 == 0 ? 0.09 : 0.05;
+    for (long i = 0; i < tick; ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      const double white = double(noise >> 8) / double(1u << 24) * 2.0 - 1.0;
+      // A millisecond's rise: the loop's first sample stays silent.
+      const double rise = std::min(1.0, double(i) / (0.001 * rate));
+      const double env = rise * std::exp(-double(i) / rate * 160.0);
+      const float v = float(level * env * white);
+      s[0][size_t(start + i)] += v;
+      s[1][size_t(start + i)] += v;
+    }
+  }
+}
+
+template <int Hospital, bool Stress>
+void SynthHospital(std::vector<std::vector<float>>& s, int rate) {
+  const double beat = BeatOf(Hospital, Stress);
+  if (Stress) AddPulse(s, rate, beat);
+  PlayBars(s, rate, Tune(Hospital).bars, 4, beat);
+}
+
+// Four bars of four beats, to the sample.
+long LoopFrames(int hospital, bool stress) {
+  return long(16.0 * BeatOf(hospital, stress) * kRate + 0.5);
+}
+
+template <int... H>
+std::vector<Sound> MakeHospitalMusic(std::integer_sequence<int, H...>) {
+  std::vector<Sound> all;
+  (all.push_back({"Media/Audio/hospital" + std::to_string(H + 1) + ".ogg", 2, kRate,
+                  LoopFrames(H, false), SynthHospital<H, false>}),
+   ...);
+  (all.push_back({"Media/Audio/stressHospital" + std::to_string(H + 1) + ".ogg", 2, kRate,
+                  LoopFrames(H, true), SynthHospital<H, true>}),
+   ...);
+  return all;
+}
+
 }  // namespace
+
+std::vector<Sound> HospitalMusicSounds() {
+  return MakeHospitalMusic(std::make_integer_sequence<int, 7>());
+}
 
 std::vector<Sound> MusicSounds() {
   return {

@@ -1,0 +1,352 @@
+#include "ScriptedPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "actionpoints/kaActionPoint.h"
+#include "actionpoints/kaActionPointPharmacy.h"
+#include "actionpoints/kaActionPointTreatment.h"
+#include "kaEngine.h"
+#include "patients/kaPatient.h"
+#include "patients/kaPatientData.h"
+#include "scene/kaCamera.h"
+#include "scene/kaLayer.h"
+#include "scene/kaMouseDriven.h"
+#include "session/kaGame.h"
+#include "session/kaLevel.h"
+#include "staff/kaCarriable.h"
+#include "staff/kaCarriableContainer.h"
+#include "staff/kaNurse.h"
+#include "staff/kaNursePath.h"
+
+namespace {
+
+constexpr int kTriageType = 7;
+constexpr int kChairType = 2;
+constexpr int kLaundryType = 10;
+constexpr int kDragSteps = 8;
+
+// What a press at a floor point reaches first, front to back, as the floor
+// looks for it: a patient standing in no point, a patient a point would
+// hand out, or a point the nurse can be sent to.
+struct Claim {
+  kaActionPoint* point = nullptr;
+  kaPatient* patient = nullptr;
+  bool operator==(const Claim&) const = default;
+};
+
+Claim FirstClaim(kaLevel* floor, float x, float y) {
+  const auto& children = floor->GetActorsLayer()->GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* driven = dynamic_cast<kaMouseDriven*>(*it);
+    if (!driven) continue;
+    if (driven->GetKind() == kaMouseDriven::kKindPatient) {
+      auto* patient = dynamic_cast<kaPatient*>(*it);
+      if (patient && patient->HitTest(x, y)) return {nullptr, patient};
+      continue;
+    }
+    auto* point = dynamic_cast<kaActionPoint*>(*it);
+    if (!point) continue;
+    if (kaPatient* patient = point->PickPatient(x, y, false)) return {point, patient};
+    if (point->HitTest(x, y) && point->GetNurseNode() != -1) return {point, nullptr};
+  }
+  return {};
+}
+
+// The front-most point whose picture or area is under the floor point.
+kaActionPoint* FrontPointAt(kaLevel* floor, float x, float y) {
+  const auto& children = floor->GetActorsLayer()->GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* point = dynamic_cast<kaActionPoint*>(*it);
+    if (point && point->HitTest(x, y)) return point;
+  }
+  return nullptr;
+}
+
+// Offsets around a centre, nearest first, on a 3-pixel grid.
+const std::vector<std::pair<float, float>>& Offsets() {
+  static const std::vector<std::pair<float, float>> offsets = [] {
+    std::vector<std::pair<float, float>> all;
+    for (float dy = -90.0f; dy <= 90.0f; dy += 3.0f) {
+      for (float dx = -90.0f; dx <= 90.0f; dx += 3.0f) all.push_back({dx, dy});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+      return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    return all;
+  }();
+  return offsets;
+}
+
+template <typename Good>
+bool FindSpot(float cx, float cy, Good good, float& x, float& y) {
+  for (const auto& [dx, dy] : Offsets()) {
+    if (good(cx + dx, cy + dy)) {
+      x = cx + dx;
+      y = cy + dy;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The screen point where a design point of the shown floor is drawn: the
+// floor's place, the wide-screen shift, then the camera as it draws.
+void ToScreen(kaGame* game, const kaLevel* floor, float x, float y, float& sx, float& sy) {
+  const kaCamera* camera = game->GetCamera();
+  const float zoom = camera->GetZoom();
+  const float cx = std::floor(GetScreenWidth() / 2.0f);
+  const float cy = std::floor(GetScreenHeight() / 2.0f);
+  const float wx = x + (GetScreenWidth() - 800.0f) / 2.0f + floor->GetFloorX();
+  const float wy = y + floor->GetFloorY();
+  sx = (wx - cx) * zoom + cx + zoom * camera->GetX();
+  sy = (wy - cy) * zoom + cy + zoom * camera->GetY();
+}
+
+kaActionPointTreatment* AsMachine(kaActionPoint* point) {
+  return dynamic_cast<kaActionPointTreatment*>(point);
+}
+
+// The point would take the patient now.
+bool Takes(kaActionPoint* point, kaPatient* patient) {
+  return point && point->IsVisible() && point->AcceptsDrops() &&
+         point->GetPatientCount() < point->GetLinkCount() && !point->IsBusy() &&
+         point->CanAcceptPatient(patient);
+}
+
+kaActionPoint* FindTaker(kaLevel* floor, int type, kaPatient* patient) {
+  for (const auto& [id, point] : floor->GetActionPoints()) {
+    if (point->GetType() == type && Takes(point, patient)) return point;
+  }
+  return nullptr;
+}
+
+// The patient waits for its machine to take it: the first machine of its
+// course lies ahead of it.
+int NextMachine(const kaPatient* patient) {
+  return patient->GetCourse() ? GetCourseMachine(patient->GetCourse()) : -1;
+}
+
+}  // namespace
+
+void ScriptedPlayer::Reset() {
+  mGesture.clear();
+  mLast = Pointer();
+  mDrags = 0;
+  mOrders = 0;
+}
+
+ScriptedPlayer::Pointer ScriptedPlayer::Next(kaGame* game) {
+  if (mGesture.empty() && game && !game->IsCameraMoving()) Plan(game);
+  if (mGesture.empty()) {
+    mLast.down = false;
+    return mLast;
+  }
+  mLast = mGesture.front();
+  mGesture.pop_front();
+  return mLast;
+}
+
+bool ScriptedPlayer::Plan(kaGame* game) {
+  if (game->GetState() != kaGame::kPlaying) return false;
+  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+  if (!floor || floor->GetPressed()) return false;
+  return PlanOrder(game) || PlanDrag(game);
+}
+
+void ScriptedPlayer::QueueDrag(float fromX, float fromY, float toX, float toY) {
+  mGesture.push_back({fromX, fromY, false});
+  mGesture.push_back({fromX, fromY, true});
+  for (int i = 1; i <= kDragSteps; ++i) {
+    const float t = float(i) / kDragSteps;
+    mGesture.push_back({fromX + (toX - fromX) * t, fromY + (toY - fromY) * t, true});
+  }
+  mGesture.push_back({toX, toY, false});
+  ++mDrags;
+}
+
+void ScriptedPlayer::QueueClick(float x, float y) {
+  mGesture.push_back({x, y, false});
+  mGesture.push_back({x, y, true});
+  mGesture.push_back({x, y, false});
+  ++mOrders;
+}
+
+bool ScriptedPlayer::PlanOrder(kaGame* game) {
+  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+  kaNursePath* path = GetNursePath();
+  kaNurse* nurse = path->GetNurse();
+  if (!nurse || nurse->GetFloor() != floor->GetFloorIndex()) return false;
+  // One errand at a time: she is on her way or busy with her hands.
+  if (!path->GetQueue().empty() || !path->GetNodePath().empty() || nurse->IsPoseRunning()) {
+    return false;
+  }
+  auto* pharmacy = dynamic_cast<kaActionPointPharmacy*>(floor->GetPharmacy());
+
+  const auto clickPoint = [&](kaActionPoint* point) {
+    float x = 0.0f, y = 0.0f;
+    const auto good = [&](float px, float py) {
+      return FirstClaim(floor, px, py) == Claim{point, nullptr};
+    };
+    if (!FindSpot(point->GetX(), point->GetY() - 20.0f, good, x, y)) return false;
+    float sx = 0.0f, sy = 0.0f;
+    ToScreen(game, floor, x, y, sx, sy);
+    QueueClick(sx, sy);
+    return true;
+  };
+  // The shelf slot's item, where the counter's click finds that slot first.
+  const auto clickSlot = [&](int slot) {
+    kaCarriableContainer* container = pharmacy->GetShelfSlot(slot);
+    float x = 0.0f, y = 0.0f;
+    const auto good = [&](float px, float py) {
+      if (!(FirstClaim(floor, px, py) == Claim{pharmacy, nullptr})) return false;
+      for (int i = 0; i < pharmacy->GetShelfCount(); ++i) {
+        kaCarriableContainer* other = pharmacy->GetShelfSlot(i);
+        if (other && other->HitTest(px, py)) return i == slot;
+      }
+      return false;
+    };
+    if (!container || !FindSpot(container->GetX(), container->GetY(), good, x, y)) return false;
+    float sx = 0.0f, sy = 0.0f;
+    ToScreen(game, floor, x, y, sx, sy);
+    QueueClick(sx, sy);
+    return true;
+  };
+  // Queues the pick-up and the delivery together, or nothing.
+  const auto fetch = [&](int slot, kaActionPoint* to) {
+    const size_t before = mGesture.size();
+    if (clickSlot(slot) && clickPoint(to)) return true;
+    mGesture.resize(before);
+    return false;
+  };
+
+  std::vector<kaActionPointTreatment*> machines;
+  for (const auto& [id, point] : floor->GetActionPoints()) {
+    if (kaActionPointTreatment* machine = AsMachine(point)) machines.push_back(machine);
+  }
+  const auto waitingFor = [&](const kaCarriable* item) -> kaActionPoint* {
+    for (kaActionPointTreatment* machine : machines) {
+      if (item->IsKindIn(kaCarriable::kToolbox)) {
+        if (machine->GetState() == kaActionPointTreatment::kBroken) return machine;
+        continue;
+      }
+      const kaPatient* patient = machine->GetPatient();
+      if (machine->GetState() == kaActionPointTreatment::kWaitingForPrescription && patient &&
+          machine->GetType() == item->GetId() &&
+          patient->GetNumber() == GetCarriablePatient(item)) {
+        return machine;
+      }
+    }
+    return nullptr;
+  };
+
+  // What she carries goes where it is wanted, or back on the shelf.
+  if (nurse->GetCarriedCount() > 0) {
+    for (int hand = 0; hand < nurse->GetCarryLimit(); ++hand) {
+      kaCarriableContainer* held = nurse->GetHand(hand);
+      if (!held || held->IsEmpty()) continue;
+      if (kaActionPoint* to = waitingFor(held->mCarriable.get())) return clickPoint(to);
+      if (held->mCarriable->IsKindIn(kaCarriable::kDirtySheets)) {
+        if (kaActionPoint* laundry = floor->FindActionPointByType(kLaundryType, false)) {
+          return clickPoint(laundry);
+        }
+      }
+    }
+    if (!pharmacy) return false;
+    float x = 0.0f, y = 0.0f;
+    const auto onCounter = [&](float px, float py) {
+      if (!(FirstClaim(floor, px, py) == Claim{pharmacy, nullptr})) return false;
+      for (int i = 0; i < pharmacy->GetShelfCount(); ++i) {
+        kaCarriableContainer* slot = pharmacy->GetShelfSlot(i);
+        if (slot && slot->HitTest(px, py)) return false;
+      }
+      return true;
+    };
+    if (!FindSpot(pharmacy->GetX(), pharmacy->GetY(), onCounter, x, y)) return false;
+    float sx = 0.0f, sy = 0.0f;
+    ToScreen(game, floor, x, y, sx, sy);
+    QueueClick(sx, sy);
+    return true;
+  }
+
+  // Something on the shelf that a machine waits for: fetch it and bring it.
+  if (pharmacy) {
+    for (int slot = 0; slot < pharmacy->GetShelfCount(); ++slot) {
+      kaCarriableContainer* container = pharmacy->GetShelfSlot(slot);
+      if (!container || container->IsEmpty()) continue;
+      if (kaActionPoint* to = waitingFor(container->mCarriable.get())) {
+        if (fetch(slot, to)) return true;
+      }
+    }
+  }
+  // A machine left dirty: its sheets to the laundry.
+  for (kaActionPointTreatment* machine : machines) {
+    if (machine->GetState() != kaActionPointTreatment::kDone || !machine->NeedsCleaning() ||
+        machine->GetPatientCount() > 0) {
+      continue;
+    }
+    kaActionPoint* laundry = floor->FindActionPointByType(kLaundryType, false);
+    const size_t before = mGesture.size();
+    if (laundry && clickPoint(machine) && clickPoint(laundry)) return true;
+    mGesture.resize(before);
+  }
+  return false;
+}
+
+bool ScriptedPlayer::PlanDrag(kaGame* game) {
+  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+  kaActionPoint* triage = floor->GetTriage();
+  struct Move {
+    int priority;
+    float health;
+    kaPatient* patient;
+    kaActionPoint* target;
+  };
+  std::vector<Move> moves;
+  for (kaPatient* patient : floor->GetPatientList()) {
+    if (patient->GetLifecycle() != kaPatient::kLifeInHospital) continue;
+    kaActionPoint* at = patient->GetCurrentActionPoint();
+    kaActionPointTreatment* machine = AsMachine(at);
+    if (machine && machine->GetState() != kaActionPointTreatment::kDone) continue;
+    if (at && at == triage && triage->IsBusy()) continue;
+    const bool blocking = machine || (at && at == triage);
+    const int next = NextMachine(patient);
+    if (next < 0) {
+      // Not diagnosed yet.
+      if (at == triage) continue;
+      if (Takes(triage, patient)) moves.push_back({1, patient->GetHealth(), patient, triage});
+      continue;
+    }
+    if (next == 0) continue;  // on its way out
+    if (kaActionPoint* to = FindTaker(floor, next, patient)) {
+      moves.push_back({blocking ? 0 : 1, patient->GetHealth(), patient, to});
+    } else if (blocking) {
+      // Its machine is busy: it waits on a chair and frees the point.
+      if (kaActionPoint* chair = FindTaker(floor, kChairType, patient)) {
+        moves.push_back({2, patient->GetHealth(), patient, chair});
+      }
+    }
+  }
+  std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+    return a.priority != b.priority ? a.priority < b.priority : a.health < b.health;
+  });
+  for (const Move& move : moves) {
+    kaActionPoint* from = move.patient->GetCurrentActionPoint();
+    float gx = 0.0f, gy = 0.0f, dx = 0.0f, dy = 0.0f;
+    const auto grab = [&](float x, float y) {
+      const Claim claim = FirstClaim(floor, x, y);
+      return claim.patient == move.patient && claim.point == from;
+    };
+    const auto drop = [&](float x, float y) { return FrontPointAt(floor, x, y) == move.target; };
+    if (!FindSpot(move.patient->GetX(), move.patient->GetY() - 40.0f, grab, gx, gy)) continue;
+    if (!FindSpot(move.target->GetX(), move.target->GetY(), drop, dx, dy)) continue;
+    float sx = 0.0f, sy = 0.0f, tx = 0.0f, ty = 0.0f;
+    ToScreen(game, floor, gx, gy, sx, sy);
+    ToScreen(game, floor, dx, dy, tx, ty);
+    QueueDrag(sx, sy, tx, ty);
+    return true;
+  }
+  return false;
+}
