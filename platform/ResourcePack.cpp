@@ -177,6 +177,15 @@ bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) 
   return true;
 }
 
+std::vector<std::string> ResourcePack::EntryNames() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::vector<std::string> names;
+  names.reserve(impl_->index.size());
+  for (const auto& entry : impl_->index) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string NormaliseResourceName(const std::string& utf8Name) {
   if (utf8Name.empty()) return {};
   std::string name = utf8Name;

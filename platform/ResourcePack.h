@@ -38,6 +38,8 @@ class ResourcePack {
   // Reads one entry whole. False when missing, larger than 64 MiB, or when
   // the data does not read to its end with a good CRC (a wrong password).
   bool Read(const std::string& utf8Name, std::vector<uint8_t>& out);
+  // The normalised names of every file the archive holds, sorted.
+  std::vector<std::string> EntryNames() const;
 
  private:
   struct Impl;

@@ -174,6 +174,9 @@ class HGE {
   // The folder that Resource_Load's disk fallback and Resource_MakePath
   // treat as the executable's folder.
   virtual void Test_SetBaseFolder(const std::string& utf8Folder) = 0;
+  // Called with the context each time a frame has been shown (at the end of
+  // Gfx_EndScene); null stops the calls. For measuring frame times.
+  virtual void Test_SetShownListener(void (*listener)(void* context), void* context) = 0;
 };
 
 // Creates the engine on first call (later calls add a reference).

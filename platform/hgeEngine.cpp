@@ -525,6 +525,11 @@ float hgeEngine::Timer_GetTime() { return time_; }
 
 void hgeEngine::Test_SetFixedDelta(float seconds) { fixedDelta_ = seconds > 0 ? seconds : 0; }
 void hgeEngine::Test_CaptureFrames(bool on) { capture_ = on; }
+
+void hgeEngine::Test_SetShownListener(void (*listener)(void*), void* context) {
+  shownListener_ = listener;
+  shownContext_ = listener ? context : nullptr;
+}
 const std::vector<uint32_t>& hgeEngine::Test_GetFrame() { return frame_; }
 const std::vector<std::wstring>& hgeEngine::Test_GetLog() { return log_; }
 

@@ -90,6 +90,7 @@ class hgeEngine : public HGE {
   const std::vector<std::wstring>& Test_GetLog() override;
   void Test_KeepLog(bool keep) override;
   void Test_SetBaseFolder(const std::string& utf8Folder) override;
+  void Test_SetShownListener(void (*listener)(void* context), void* context) override;
 
  private:
   // One input happening, from SDL or injected; applied at the start of a frame.
@@ -203,4 +204,6 @@ class hgeEngine : public HGE {
   std::mutex logMutex_;
   std::vector<std::wstring> log_;
   bool keepLog_ = true;
+  void (*shownListener_)(void*) = nullptr;
+  void* shownContext_ = nullptr;
 };

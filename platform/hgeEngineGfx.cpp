@@ -61,6 +61,7 @@ void hgeEngine::Gfx_EndScene() {
   if (capture_) CaptureFrame();
   SDL_RenderPresent(renderer_);
   inScene_ = false;
+  if (shownListener_) shownListener_(shownContext_);
 }
 
 void hgeEngine::CaptureFrame() {
