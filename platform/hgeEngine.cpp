@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "DdsImage.h"
+#include "Desktop.h"
 #include "Utf8.h"
 
 namespace {
@@ -92,7 +93,9 @@ void hgeEngine::Release() {
 bool hgeEngine::System_Initiate() {
   if (window_) return true;
 
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+  // Video that the desktop questions started is taken over as it runs:
+  // starting it again would cost as much as the first start did.
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || Desktop_HoldsVideo()) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       std::string error = SDL_GetError();
       // No display and no driver chosen: draw off screen.
@@ -107,6 +110,7 @@ bool hgeEngine::System_Initiate() {
       }
     }
     sdlStarted_ = true;
+    Desktop_ReleaseVideo();
   }
 
   window_ =
@@ -149,6 +153,7 @@ void hgeEngine::System_Shutdown() {
   window_ = nullptr;
   inScene_ = false;
   vsync_ = false;
+  Desktop_ReleaseVideo();
   if (sdlStarted_) SDL_Quit();
   sdlStarted_ = false;
   inputQueue_.clear();
