@@ -8,17 +8,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
 namespace {
 
-// Entries are read in pieces so that a size field that lies cannot make us
-// allocate more than the data really holds.
+// A file on disk is read into room for the size it claims, at most
+// kMaxReserve at first, growing by doubling (from at least kReadChunk) when
+// it holds more.
 constexpr size_t kReadChunk = 64 * 1024;
 constexpr size_t kMaxReserve = 64u * 1024u * 1024u;
 // No entry of the game comes near this; a larger one (a few bytes of a
-// strong compression can claim gigabytes) is refused before it is unpacked.
+// strong compression can claim gigabytes) is refused before it is unpacked,
+// so room for the size an entry claims is never more than this.
 constexpr zip_uint64_t kMaxEntrySize = 64u * 1024u * 1024u;
 // An entry this long cannot read right under a wrong key except by a chance
 // far below one in a billion (header check byte, then the CRC).
@@ -46,6 +49,55 @@ struct FdCloser {
 };
 
 }  // namespace
+
+ResourceBuffer::~ResourceBuffer() { std::free(data_); }
+
+ResourceBuffer::ResourceBuffer(ResourceBuffer&& other) noexcept
+    : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+  other.data_ = nullptr;
+  other.size_ = other.capacity_ = 0;
+}
+
+ResourceBuffer& ResourceBuffer::operator=(ResourceBuffer&& other) noexcept {
+  if (this != &other) {
+    std::free(data_);
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+  }
+  return *this;
+}
+
+uint8_t* ResourceBuffer::Release() {
+  uint8_t* data = data_;
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+  return data;
+}
+
+void ResourceBuffer::Clear() {
+  std::free(data_);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
+bool ResourceBuffer::Reserve(size_t capacity) {
+  if (data_ && capacity <= capacity_) return true;
+  if (capacity == SIZE_MAX) return false;
+  auto* grown = static_cast<uint8_t*>(std::realloc(data_, capacity + 1));
+  if (!grown) return false;
+  data_ = grown;
+  capacity_ = capacity;
+  data_[size_] = 0;
+  return true;
+}
+
+void ResourceBuffer::Grow(size_t count) {
+  size_ += std::min(count, Room());
+  data_[size_] = 0;
+}
 
 struct ResourcePack::Impl {
   std::unique_ptr<zip_t, ZipCloser> archive;
@@ -114,7 +166,7 @@ ResourcePack::Problem ResourcePack::OpenChecked(const std::string& utf8Path,
     Close();
     return Problem::Empty;
   }
-  std::vector<uint8_t> data;
+  ResourceBuffer data;
   if (!Read(probe, data)) {
     Close();
     return Problem::Unreadable;
@@ -133,8 +185,8 @@ bool ResourcePack::IsOpen() const {
   return impl_->archive != nullptr;
 }
 
-bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) {
-  out.clear();
+bool ResourcePack::Read(const std::string& utf8Name, ResourceBuffer& out) {
+  out.Clear();
   std::lock_guard<std::mutex> guard(impl_->lock);
   if (!impl_->archive) return false;
   std::string key = NormaliseResourceName(utf8Name);
@@ -160,21 +212,32 @@ bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) 
   std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(z, found->second, 0));
   if (!file) return false;
 
-  // libzip checks the CRC only when the data has been read to its end; a
-  // wrong password that slipped past the one-byte check shows up there.
-  std::vector<uint8_t> data;
-  data.reserve(size_t(std::min<zip_uint64_t>(st.size, kMaxReserve)));
-  uint8_t chunk[kReadChunk];
+  // Straight into the buffer the caller keeps. libzip checks the CRC only
+  // when the data has been read to its end; a wrong password that slipped
+  // past the one-byte check shows up there, so the read goes on until libzip
+  // says the entry has ended.
+  ResourceBuffer data;
+  if (!data.Reserve(size_t(st.size))) return false;
   for (;;) {
-    zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+    uint8_t beyond = 0;
+    const bool full = data.Room() == 0;
+    zip_int64_t got =
+        full ? zip_fread(file.get(), &beyond, 1) : zip_fread(file.get(), data.End(), data.Room());
     if (got < 0) return false;
     if (got == 0) break;
-    if (data.size() + size_t(got) > st.size) return false;
-    data.insert(data.end(), chunk, chunk + got);
+    if (full) return false;  // more data than the entry claims
+    data.Grow(size_t(got));
   }
   if (data.size() != st.size) return false;
   out = std::move(data);
   return true;
+}
+
+bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) {
+  ResourceBuffer data;
+  const bool read = Read(utf8Name, data);
+  out.assign(data.data(), data.data() + data.size());
+  return read;
 }
 
 std::vector<std::string> ResourcePack::EntryNames() const {
@@ -240,8 +303,8 @@ bool FindEntry(const std::string& folder, const std::string& part, std::string& 
 }  // namespace
 
 bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
-                        std::vector<uint8_t>& out) {
-  out.clear();
+                        ResourceBuffer& out) {
+  out.Clear();
   if (utf8BaseFolder.empty() || normalisedName.empty() || normalisedName[0] == '/') return false;
   std::string path = utf8BaseFolder;
   size_t start = 0;
@@ -262,17 +325,21 @@ bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& no
   if (fd.fd < 0) return false;
   struct stat st;
   if (fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::vector<uint8_t> data;
-  data.reserve(size_t(std::min<off_t>(st.st_size, off_t(kMaxReserve))));
-  uint8_t chunk[kReadChunk];
+  // Straight into the buffer the caller keeps; a file that grew meanwhile
+  // is read to its end all the same.
+  ResourceBuffer data;
+  if (!data.Reserve(size_t(std::min<off_t>(std::max<off_t>(st.st_size, 0), off_t(kMaxReserve))))) {
+    return false;
+  }
   for (;;) {
-    ssize_t got = read(fd.fd, chunk, sizeof chunk);
+    if (data.Room() == 0 && !data.Reserve(std::max(data.size() * 2, kReadChunk))) return false;
+    ssize_t got = read(fd.fd, data.End(), data.Room());
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     if (got == 0) break;
-    data.insert(data.end(), chunk, chunk + got);
+    data.Grow(size_t(got));
   }
   out = std::move(data);
   return true;

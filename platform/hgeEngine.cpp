@@ -472,7 +472,7 @@ void* hgeEngine::Resource_Load(const wchar_t* name, uint32_t* size) {
   if (!name) return nullptr;
   std::string normalised = NormaliseResourceName(WideToUtf8(name));
   if (normalised.empty()) return nullptr;
-  std::vector<uint8_t> data;
+  ResourceBuffer data;
   {
     std::lock_guard<std::mutex> lock(resourceMutex_);
     bool found = pack_ && pack_->Read(normalised, data);
@@ -480,12 +480,9 @@ void* hgeEngine::Resource_Load(const wchar_t* name, uint32_t* size) {
     if (!found) return nullptr;
   }
   if (data.size() >= UINT32_MAX) return nullptr;
-  auto* buffer = static_cast<uint8_t*>(std::malloc(data.size() + 1));
-  if (!buffer) return nullptr;
-  if (!data.empty()) std::memcpy(buffer, data.data(), data.size());
-  buffer[data.size()] = 0;
   if (size) *size = uint32_t(data.size());
-  return buffer;
+  // The buffer the file was read into, with its zero byte after the data.
+  return data.Release();
 }
 
 void hgeEngine::Resource_Free(void* buffer) { std::free(buffer); }

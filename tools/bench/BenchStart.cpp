@@ -156,7 +156,7 @@ int RunChild() {
 int RunUnzipChild(const std::string& packPath) {
   ResourcePack pack;
   if (!pack.Open(packPath, WideToUtf8(VELORIN_PACK_PASSWORD))) return 1;
-  std::vector<uint8_t> data;
+  ResourceBuffer data;
   for (const std::string& name : pack.EntryNames()) {
     if (!pack.Read(name, data)) return 1;
   }
@@ -172,7 +172,7 @@ double UnzipSeconds(const std::string& packPath) {
   ResourcePack pack;
   const int64_t start = Now();
   if (!pack.Open(packPath, WideToUtf8(VELORIN_PACK_PASSWORD))) return -1.0;
-  std::vector<uint8_t> data;
+  ResourceBuffer data;
   for (const std::string& name : pack.EntryNames()) {
     if (!pack.Read(name, data)) return -1.0;
   }
