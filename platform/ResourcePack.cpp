@@ -103,6 +103,10 @@ struct ResourcePack::Impl {
   std::unique_ptr<zip_t, ZipCloser> archive;
   std::unordered_map<std::string, zip_uint64_t> index;
   std::mutex lock;  // a zip_t is not safe for use from two threads at once
+
+  // The entry opened for reading, its size in *size; null when it is missing
+  // or cannot be read. The caller holds the lock.
+  zip_file_t* OpenEntry(const std::string& utf8Name, uint64_t* size);
 };
 
 ResourcePack::ResourcePack() : impl_(std::make_unique<Impl>()) {}
@@ -185,31 +189,39 @@ bool ResourcePack::IsOpen() const {
   return impl_->archive != nullptr;
 }
 
-bool ResourcePack::Read(const std::string& utf8Name, ResourceBuffer& out) {
-  out.Clear();
-  std::lock_guard<std::mutex> guard(impl_->lock);
-  if (!impl_->archive) return false;
+zip_file_t* ResourcePack::Impl::OpenEntry(const std::string& utf8Name, uint64_t* size) {
+  if (!archive) return nullptr;
   std::string key = NormaliseResourceName(utf8Name);
-  if (key.empty()) return false;
-  auto found = impl_->index.find(key);
-  if (found == impl_->index.end()) return false;
+  if (key.empty()) return nullptr;
+  auto found = index.find(key);
+  if (found == index.end()) return nullptr;
 
-  zip_t* z = impl_->archive.get();
+  zip_t* z = archive.get();
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(z, found->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
-  if (st.size > kMaxEntrySize) return false;
+  if (zip_stat_index(z, found->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    return nullptr;
+  }
+  if (st.size > kMaxEntrySize) return nullptr;
   // An entry of a method libzip cannot undo is refused before it is opened:
   // libzip's open of one leaks what it made on the way.
   if ((st.valid & ZIP_STAT_COMP_METHOD) &&
       !zip_compression_method_supported(zip_int32_t(st.comp_method), 0)) {
-    return false;
+    return nullptr;
   }
   if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
       !zip_encryption_method_supported(st.encryption_method, 0)) {
-    return false;
+    return nullptr;
   }
-  std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(z, found->second, 0));
+  *size = st.size;
+  return zip_fopen_index(z, found->second, 0);
+}
+
+bool ResourcePack::Read(const std::string& utf8Name, ResourceBuffer& out) {
+  out.Clear();
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  uint64_t size = 0;
+  std::unique_ptr<zip_file_t, ZipFileCloser> file(impl_->OpenEntry(utf8Name, &size));
   if (!file) return false;
 
   // Straight into the buffer the caller keeps. libzip checks the CRC only
@@ -217,7 +229,7 @@ bool ResourcePack::Read(const std::string& utf8Name, ResourceBuffer& out) {
   // past the one-byte check shows up there, so the read goes on until libzip
   // says the entry has ended.
   ResourceBuffer data;
-  if (!data.Reserve(size_t(st.size))) return false;
+  if (!data.Reserve(size_t(size))) return false;
   for (;;) {
     uint8_t beyond = 0;
     const bool full = data.Room() == 0;
@@ -228,7 +240,27 @@ bool ResourcePack::Read(const std::string& utf8Name, ResourceBuffer& out) {
     if (full) return false;  // more data than the entry claims
     data.Grow(size_t(got));
   }
-  if (data.size() != st.size) return false;
+  if (data.size() != size) return false;
+  out = std::move(data);
+  return true;
+}
+
+bool ResourcePack::ReadStart(const std::string& utf8Name, size_t count, ResourceBuffer& out,
+                             uint64_t* entrySize) {
+  out.Clear();
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  uint64_t size = 0;
+  std::unique_ptr<zip_file_t, ZipFileCloser> file(impl_->OpenEntry(utf8Name, &size));
+  if (!file) return false;
+  const size_t wanted = size_t(std::min<uint64_t>(count, size));
+  ResourceBuffer data;
+  if (!data.Reserve(wanted)) return false;
+  while (data.Room() > 0) {
+    zip_int64_t got = zip_fread(file.get(), data.End(), data.Room());
+    if (got <= 0) return false;
+    data.Grow(size_t(got));
+  }
+  if (entrySize) *entrySize = size;
   out = std::move(data);
   return true;
 }
@@ -300,12 +332,11 @@ bool FindEntry(const std::string& folder, const std::string& part, std::string& 
   return any;
 }
 
-}  // namespace
-
-bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
-                        ResourceBuffer& out) {
-  out.Clear();
-  if (utf8BaseFolder.empty() || normalisedName.empty() || normalisedName[0] == '/') return false;
+// The regular file base/<name> opened for reading, its size in *size; -1
+// when there is none.
+int OpenFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                       off_t* size) {
+  if (utf8BaseFolder.empty() || normalisedName.empty() || normalisedName[0] == '/') return -1;
   std::string path = utf8BaseFolder;
   size_t start = 0;
   while (start <= normalisedName.size()) {
@@ -313,24 +344,37 @@ bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& no
     if (end == std::string::npos) end = normalisedName.size();
     std::string part = normalisedName.substr(start, end - start);
     start = end + 1;
-    if (part.empty() || part == "." || part == "..") return false;
+    if (part.empty() || part == "." || part == "..") return -1;
     std::string entry;
-    if (!FindEntry(path, part, entry)) return false;
+    if (!FindEntry(path, part, entry)) return -1;
     path += "/" + entry;
   }
 
   // O_NONBLOCK so that a FIFO under the name cannot hang us before fstat
   // refuses it.
-  FdCloser fd{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (fd.fd < 0) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  *size = std::max<off_t>(st.st_size, 0);
+  return fd;
+}
+
+}  // namespace
+
+bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                        ResourceBuffer& out) {
+  out.Clear();
+  off_t size = 0;
+  FdCloser fd{OpenFolderResource(utf8BaseFolder, normalisedName, &size)};
+  if (fd.fd < 0) return false;
   // Straight into the buffer the caller keeps; a file that grew meanwhile
   // is read to its end all the same.
   ResourceBuffer data;
-  if (!data.Reserve(size_t(std::min<off_t>(std::max<off_t>(st.st_size, 0), off_t(kMaxReserve))))) {
-    return false;
-  }
+  if (!data.Reserve(size_t(std::min<off_t>(size, off_t(kMaxReserve))))) return false;
   for (;;) {
     if (data.Room() == 0 && !data.Reserve(std::max(data.size() * 2, kReadChunk))) return false;
     ssize_t got = read(fd.fd, data.End(), data.Room());
@@ -341,6 +385,28 @@ bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& no
     if (got == 0) break;
     data.Grow(size_t(got));
   }
+  out = std::move(data);
+  return true;
+}
+
+bool ReadFolderResourceStart(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                             size_t count, ResourceBuffer& out, uint64_t* fileSize) {
+  out.Clear();
+  off_t size = 0;
+  FdCloser fd{OpenFolderResource(utf8BaseFolder, normalisedName, &size)};
+  if (fd.fd < 0) return false;
+  ResourceBuffer data;
+  if (!data.Reserve(size_t(std::min<uint64_t>(count, uint64_t(size))))) return false;
+  while (data.Room() > 0) {
+    ssize_t got = read(fd.fd, data.End(), data.Room());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;  // shorter than it said: its start is all there is
+    data.Grow(size_t(got));
+  }
+  if (fileSize) *fileSize = std::max<uint64_t>(uint64_t(size), data.size());
   out = std::move(data);
   return true;
 }

@@ -74,6 +74,11 @@ class ResourcePack {
   // Reads one entry whole. False when missing, larger than 64 MiB, or when
   // the data does not read to its end with a good CRC (a wrong password).
   bool Read(const std::string& utf8Name, ResourceBuffer& out);
+  // The first `count` bytes of an entry (all of it when it is shorter) and
+  // the size of the whole entry: enough to tell what a file is without
+  // unpacking it. A start is not checked against the entry's CRC.
+  bool ReadStart(const std::string& utf8Name, size_t count, ResourceBuffer& out,
+                 uint64_t* entrySize);
   // The same, copied into a vector (for tools and tests).
   bool Read(const std::string& utf8Name, std::vector<uint8_t>& out);
   // The normalised names of every file the archive holds, sorted.
@@ -93,3 +98,6 @@ std::string NormaliseResourceName(const std::string& utf8Name);
 // name is a normalised one (see above); only regular files are read.
 bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
                         ResourceBuffer& out);
+// The first `count` bytes of that file (all of it when shorter) and its size.
+bool ReadFolderResourceStart(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                             size_t count, ResourceBuffer& out, uint64_t* fileSize);

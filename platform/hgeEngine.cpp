@@ -485,6 +485,16 @@ void* hgeEngine::Resource_Load(const wchar_t* name, uint32_t* size) {
   return data.Release();
 }
 
+bool hgeEngine::LoadResourceStart(const wchar_t* name, size_t count, ResourceBuffer& out,
+                                  uint64_t* size) {
+  if (!name) return false;
+  std::string normalised = NormaliseResourceName(WideToUtf8(name));
+  if (normalised.empty()) return false;
+  std::lock_guard<std::mutex> lock(resourceMutex_);
+  return (pack_ && pack_->ReadStart(normalised, count, out, size)) ||
+         ReadFolderResourceStart(baseFolder_, normalised, count, out, size);
+}
+
 void hgeEngine::Resource_Free(void* buffer) { std::free(buffer); }
 
 std::wstring hgeEngine::Resource_MakePath(const wchar_t* name) {
@@ -527,6 +537,7 @@ float hgeEngine::Timer_GetTime() { return time_; }
 
 void hgeEngine::Test_SetFixedDelta(float seconds) { fixedDelta_ = seconds > 0 ? seconds : 0; }
 void hgeEngine::Test_CaptureFrames(bool on) { capture_ = on; }
+int hgeEngine::Test_GetDecodedTextureCount() { return decodedTextures_; }
 
 void hgeEngine::Test_SetShownListener(void (*listener)(void*), void* context) {
   shownListener_ = listener;

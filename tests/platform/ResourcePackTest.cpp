@@ -97,6 +97,41 @@ TEST(ResourcePack, RightPasswordReadsEveryEntryAndIgnoresFolders) {
   EXPECT_FALSE(pack.Read("Media/Fonts/X.fnt", out));
 }
 
+// The start of an entry, or of a file in the folder, and the whole size:
+// as much as asked for, all of a shorter one, nothing of a missing one.
+TEST(ResourcePack, StartsOfEntriesAndFilesComeWithTheWholeSize) {
+  const std::string folder = MakeTestFolder("starts");
+  const std::vector<Entry> entries = SampleEntries();
+  ASSERT_TRUE(MakeZip(folder + "/media.zip", entries, kPassword));
+  for (const Entry& e : entries) {
+    ASSERT_TRUE(WriteTestFile(folder + "/disk/" + NormaliseResourceName(e.name), e.data));
+  }
+  ResourcePack pack;
+  ASSERT_TRUE(pack.Open(folder + "/media.zip", kPassword));
+  for (const Entry& e : entries) {
+    for (size_t count : {size_t(0), size_t(1), size_t(128), e.data.size(), e.data.size() + 9}) {
+      SCOPED_TRACE(e.name + " " + std::to_string(count));
+      const std::string want = e.data.substr(0, count);
+      ResourceBuffer start;
+      uint64_t size = 0;
+      ASSERT_TRUE(pack.ReadStart(e.name, count, start, &size));
+      EXPECT_EQ(Bytes(start), want);
+      EXPECT_EQ(start.data()[start.size()], 0);
+      EXPECT_EQ(size, e.data.size());
+      size = 0;
+      ASSERT_TRUE(ReadFolderResourceStart(folder + "/disk", NormaliseResourceName(e.name), count,
+                                          start, &size));
+      EXPECT_EQ(Bytes(start), want);
+      EXPECT_EQ(size, e.data.size());
+    }
+  }
+  ResourceBuffer start;
+  uint64_t size = 0;
+  EXPECT_FALSE(pack.ReadStart("Media/missing.dds", 128, start, &size));
+  EXPECT_FALSE(ReadFolderResourceStart(folder + "/disk", "media/missing.dds", 128, start, &size));
+  EXPECT_TRUE(start.empty());
+}
+
 TEST(ResourcePack, NoWrongPasswordYieldsData) {
   std::string path = MakeTestFolder("pack") + "/media.zip";
   // A one-byte entry is left out: a wrong key that passes the header check
