@@ -363,6 +363,25 @@ int OpenFolderResource(const std::string& utf8BaseFolder, const std::string& nor
   return fd;
 }
 
+// Reads the file into the room the buffer has, until the file ends; with
+// `grow`, the room doubles whenever it fills, else a full buffer is done.
+// False on a read error.
+bool ReadFileInto(int fd, ResourceBuffer& data, bool grow) {
+  for (;;) {
+    if (data.Room() == 0) {
+      if (!grow) return true;
+      if (!data.Reserve(std::max(data.size() * 2, kReadChunk))) return false;
+    }
+    const ssize_t got = read(fd, data.End(), data.Room());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    data.Grow(size_t(got));
+  }
+}
+
 }  // namespace
 
 bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
@@ -375,16 +394,7 @@ bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& no
   // is read to its end all the same.
   ResourceBuffer data;
   if (!data.Reserve(size_t(std::min<off_t>(size, off_t(kMaxReserve))))) return false;
-  for (;;) {
-    if (data.Room() == 0 && !data.Reserve(std::max(data.size() * 2, kReadChunk))) return false;
-    ssize_t got = read(fd.fd, data.End(), data.Room());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) break;
-    data.Grow(size_t(got));
-  }
+  if (!ReadFileInto(fd.fd, data, true)) return false;
   out = std::move(data);
   return true;
 }
@@ -395,17 +405,10 @@ bool ReadFolderResourceStart(const std::string& utf8BaseFolder, const std::strin
   off_t size = 0;
   FdCloser fd{OpenFolderResource(utf8BaseFolder, normalisedName, &size)};
   if (fd.fd < 0) return false;
+  // A file shorter than it said: its start is all there is.
   ResourceBuffer data;
   if (!data.Reserve(size_t(std::min<uint64_t>(count, uint64_t(size))))) return false;
-  while (data.Room() > 0) {
-    ssize_t got = read(fd.fd, data.End(), data.Room());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) break;  // shorter than it said: its start is all there is
-    data.Grow(size_t(got));
-  }
+  if (!ReadFileInto(fd.fd, data, false)) return false;
   if (fileSize) *fileSize = std::max<uint64_t>(uint64_t(size), data.size());
   out = std::move(data);
   return true;
