@@ -537,14 +537,14 @@ float hgeEngine::Timer_GetTime() { return time_; }
 
 void hgeEngine::Test_SetFixedDelta(float seconds) { fixedDelta_ = seconds > 0 ? seconds : 0; }
 void hgeEngine::Test_CaptureFrames(bool on) { capture_ = on; }
+const std::vector<uint32_t>& hgeEngine::Test_GetFrame() { return frame_; }
+const std::vector<std::wstring>& hgeEngine::Test_GetLog() { return log_; }
 int hgeEngine::Test_GetDecodedTextureCount() { return decodedTextures_; }
 
 void hgeEngine::Test_SetShownListener(void (*listener)(void*), void* context) {
   shownListener_ = listener;
   shownContext_ = listener ? context : nullptr;
 }
-const std::vector<uint32_t>& hgeEngine::Test_GetFrame() { return frame_; }
-const std::vector<std::wstring>& hgeEngine::Test_GetLog() { return log_; }
 
 void hgeEngine::Test_KeepLog(bool keep) {
   std::lock_guard<std::mutex> lock(logMutex_);

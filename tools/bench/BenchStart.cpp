@@ -48,10 +48,9 @@ constexpr double kFirstFrameGoalSeconds = 0.3;
 constexpr double kUnzipRatioGoal = 2.0;
 constexpr double kLongestFrameGoalSeconds = 1.0 / 30.0;
 constexpr int kDefaultRuns = 5;
-constexpr int kUnzipRepeats = 5;
-// A child that has not seen the menu land after this many frames (minutes
-// at the game's pace) gives up.
-constexpr size_t kMaxChildFrames = 20000;
+// A child that has not seen the menu land after this many frames (a minute
+// and a half at 60 a second) gives up; the parent waits two minutes at most.
+constexpr size_t kMaxChildFrames = 5400;
 constexpr int kChildResultFd = 3;
 constexpr const char* kScreen = "1024x768x24";
 
@@ -180,18 +179,26 @@ double UnzipSeconds(const std::string& packPath) {
 }
 
 // Reads what a descriptor gives until it closes (or, with a line wanted,
-// until the first line ends), waiting at most timeoutMs for each piece.
-std::string ReadFrom(int fd, bool oneLine, int timeoutMs) {
-  std::string text;
+// until the first line ends); false when it waited timeoutMs for a piece in
+// vain.
+bool ReadFrom(int fd, bool oneLine, int timeoutMs, std::string& text) {
+  text.clear();
   char buffer[65536];
   for (;;) {
     pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, timeoutMs) <= 0) break;
+    if (poll(&p, 1, timeoutMs) <= 0) return false;
     const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got <= 0) break;
+    if (got <= 0) return got == 0;
     text.append(buffer, size_t(got));
-    if (oneLine && text.find('\n') != std::string::npos) break;
+    if (oneLine && text.find('\n') != std::string::npos) return true;
   }
+}
+
+// The child's result, read until it closes its end; a child that gives
+// none in time is ended.
+std::string ResultOf(pid_t pid, int fd, int timeoutMs) {
+  std::string text;
+  if (pid > 0 && !ReadFrom(fd, false, timeoutMs, text)) kill(pid, SIGKILL);
   return text;
 }
 
@@ -252,7 +259,8 @@ class XServer {
                  Environment({}), fds[1], log);
     close(fds[1]);
     // The server writes its display number once it takes connections.
-    const std::string line = pid_ > 0 ? ReadFrom(fds[0], true, 10000) : "";
+    std::string line;
+    if (pid_ > 0) ReadFrom(fds[0], true, 10000, line);
     close(fds[0]);
     const size_t end = line.find('\n');
     if (end == std::string::npos || end == 0) return false;
@@ -323,7 +331,7 @@ RunResult RunOnce(const std::string& exe, const std::vector<std::string>& env,
   const int64_t launched = Now();
   const pid_t pid = Spawn({exe, "start", "--child"}, env, fds[1], log);
   close(fds[1]);
-  const std::string text = pid > 0 ? ReadFrom(fds[0], false, 120000) : "";
+  const std::string text = ResultOf(pid, fds[0], 120000);
   close(fds[0]);
   const int status = pid > 0 ? WaitFor(pid) : -1;
   if (status != 0) {
@@ -389,7 +397,7 @@ double LaunchedUnzipSeconds(const std::string& exe, const std::string& log) {
   const int64_t launched = Now();
   const pid_t pid = Spawn({exe, "start", "--unzip-child"}, Environment({}), fds[1], log);
   close(fds[1]);
-  const std::string text = pid > 0 ? ReadFrom(fds[0], false, 60000) : "";
+  const std::string text = ResultOf(pid, fds[0], 60000);
   close(fds[0]);
   if (pid <= 0 || WaitFor(pid) != 0) return -1.0;
   long long done = 0;
@@ -423,19 +431,6 @@ int RunStart(const std::vector<std::string>& args) {
   }
   const std::string log = home.Root() + "/game.log";
 
-  std::vector<double> unzips, inProcess;
-  for (int i = 0; i < kUnzipRepeats; ++i) {
-    unzips.push_back(LaunchedUnzipSeconds(exe, log));
-    inProcess.push_back(UnzipSeconds(pack));
-  }
-  if (*std::min_element(unzips.begin(), unzips.end()) <= 0.0 ||
-      *std::min_element(inProcess.begin(), inProcess.end()) <= 0.0) {
-    std::printf("velorin-bench start: the pack %s does not read\n", pack.c_str());
-    PrintLogTail(log);
-    return 1;
-  }
-  const double unzip = Median(unzips);
-
   XServer server;
   if (!server.Start(home.Root() + "/xvfb.log")) {
     std::printf("velorin-bench start: Xvfb did not start (is it installed?)\n");
@@ -453,8 +448,17 @@ int RunStart(const std::vector<std::string>& args) {
 
   std::printf("velorin-bench start: %d run%s under Xvfb %s, %s, OpenAL's null device\n", runs,
               runs == 1 ? "" : "s", kScreen, fullscreen ? "full screen" : "windowed");
-  std::vector<double> firstFrames, longestFrames, buildFrames;
+  // Each run unzips the pack right before it starts the game, so that both
+  // figures of a run meet the same load of the machine.
+  std::vector<double> unzips, inProcess, firstFrames, ratios, longestFrames, buildFrames;
   for (int run = 1; run <= runs; ++run) {
+    const double unzip = LaunchedUnzipSeconds(exe, log);
+    const double unzipInProcess = UnzipSeconds(pack);
+    if (unzip <= 0.0 || unzipInProcess <= 0.0) {
+      std::printf("velorin-bench start: the pack %s does not read\n", pack.c_str());
+      PrintLogTail(log);
+      return 1;
+    }
     const RunResult r = RunOnce(exe, env, log);
     if (!r.ok) {
       std::printf("run %d failed: %s\n", run, r.problem.c_str());
@@ -462,28 +466,31 @@ int RunStart(const std::vector<std::string>& args) {
       return 1;
     }
     std::printf(
-        "run %d: engine configured %.3f s, window open %.3f s, game initialised %.3f s, first "
-        "frame %.3f s; longest frame %.4f s (screen state %d), the frame that built the menu "
-        "%.4f s; %zu frames\n",
-        run, r.configured, r.windowOpen, r.initialised, r.firstFrame, r.longestFrame,
-        r.longestState, r.menuBuildFrame, r.frames);
+        "run %d: unzip %.3f s; engine configured %.3f s, window open %.3f s, game initialised "
+        "%.3f s, first frame %.3f s (%.2f times the unzip); longest frame %.4f s (screen state "
+        "%d), the frame that built the menu %.4f s; %zu frames\n",
+        run, unzip, r.configured, r.windowOpen, r.initialised, r.firstFrame, r.firstFrame / unzip,
+        r.longestFrame, r.longestState, r.menuBuildFrame, r.frames);
+    unzips.push_back(unzip);
+    inProcess.push_back(unzipInProcess);
     firstFrames.push_back(r.firstFrame);
+    ratios.push_back(r.firstFrame / unzip);
     longestFrames.push_back(r.longestFrame);
     buildFrames.push_back(r.menuBuildFrame);
   }
-  const double first = Median(firstFrames);
   std::printf(
-      "unzip_pack %.3f s (launch of this program to every entry of media.zip read, median of %d; "
-      "in process %.3f s)\n",
-      unzip, kUnzipRepeats, Median(inProcess));
-  std::printf("first_frame %.3f s goal %.3f (launch to the first logo shown, median)\n", first,
-              kFirstFrameGoalSeconds);
+      "unzip_pack %.3f s (launch of this program to every entry of media.zip read, median; in "
+      "process %.3f s)\n",
+      Median(unzips), Median(inProcess));
+  std::printf("first_frame %.3f s goal %.3f (launch to the first logo shown, median)\n",
+              Median(firstFrames), kFirstFrameGoalSeconds);
   std::printf("longest_frame %.4f s goal %.4f (logos and the menu's fly-in, median; worst %.4f)\n",
               Median(longestFrames), kLongestFrameGoalSeconds,
               *std::max_element(longestFrames.begin(), longestFrames.end()));
   std::printf("menu_build_frame %.4f s goal %.4f (median)\n", Median(buildFrames),
               kLongestFrameGoalSeconds);
-  std::printf("start_ratio %.2f goal %g\n", first / unzip, kUnzipRatioGoal);
+  // The first frame against the unzip of the same run, median of the runs.
+  std::printf("start_ratio %.2f goal %g\n", Median(ratios), kUnzipRatioGoal);
   return 0;
 }
 
