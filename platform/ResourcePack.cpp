@@ -95,6 +95,7 @@ bool ResourceBuffer::Reserve(size_t capacity) {
 }
 
 void ResourceBuffer::Grow(size_t count) {
+  if (!data_) return;
   size_ += std::min(count, Room());
   data_[size_] = 0;
 }
