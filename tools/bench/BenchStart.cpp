@@ -6,7 +6,8 @@
 // Each run launches the game afresh as a child process (this program in its
 // child role runs the game's own entry) under an Xvfb server of the bench's
 // own, windowed, with OpenAL's null device; the child notes the moment each
-// frame has been shown and quits once the menu has flown in.
+// frame has been shown and quits once the menu has flown in. A warm-up start
+// before the runs is shown but not counted.
 //
 //   velorin-bench start [--runs N] [--fullscreen]
 #include <fcntl.h>
@@ -448,6 +449,20 @@ int RunStart(const std::vector<std::string>& args) {
 
   std::printf("velorin-bench start: %d run%s under Xvfb %s, %s, OpenAL's null device\n", runs,
               runs == 1 ? "" : "s", kScreen, fullscreen ? "full screen" : "windowed");
+  // A first start fills the caches that a user's earlier starts leave
+  // (Mesa's compiled shaders, the picture masks); it is shown, not counted.
+  {
+    const RunResult warm = RunOnce(exe, env, log);
+    if (!warm.ok) {
+      std::printf("the warm-up start failed: %s\n", warm.problem.c_str());
+      PrintLogTail(log);
+      return 1;
+    }
+    std::printf(
+        "warm-up start, its caches cold (not counted): first frame %.3f s; longest frame %.4f s "
+        "(screen state %d)\n",
+        warm.firstFrame, warm.longestFrame, warm.longestState);
+  }
   // Each run unzips the pack right before it starts the game, so that both
   // figures of a run meet the same load of the machine.
   std::vector<double> unzips, inProcess, firstFrames, ratios, longestFrames, buildFrames;
