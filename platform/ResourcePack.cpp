@@ -8,17 +8,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
 namespace {
 
-// Entries are read in pieces so that a size field that lies cannot make us
-// allocate more than the data really holds.
+// A file on disk is read into room for the size it claims, at most
+// kMaxReserve at first, growing by doubling (from at least kReadChunk) when
+// it holds more.
 constexpr size_t kReadChunk = 64 * 1024;
 constexpr size_t kMaxReserve = 64u * 1024u * 1024u;
 // No entry of the game comes near this; a larger one (a few bytes of a
-// strong compression can claim gigabytes) is refused before it is unpacked.
+// strong compression can claim gigabytes) is refused before it is unpacked,
+// so room for the size an entry claims is never more than this.
 constexpr zip_uint64_t kMaxEntrySize = 64u * 1024u * 1024u;
 // An entry this long cannot read right under a wrong key except by a chance
 // far below one in a billion (header check byte, then the CRC).
@@ -47,10 +50,64 @@ struct FdCloser {
 
 }  // namespace
 
+ResourceBuffer::~ResourceBuffer() { std::free(data_); }
+
+ResourceBuffer::ResourceBuffer(ResourceBuffer&& other) noexcept
+    : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+  other.data_ = nullptr;
+  other.size_ = other.capacity_ = 0;
+}
+
+ResourceBuffer& ResourceBuffer::operator=(ResourceBuffer&& other) noexcept {
+  if (this != &other) {
+    std::free(data_);
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+  }
+  return *this;
+}
+
+uint8_t* ResourceBuffer::Release() {
+  uint8_t* data = data_;
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+  return data;
+}
+
+void ResourceBuffer::Clear() {
+  std::free(data_);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
+bool ResourceBuffer::Reserve(size_t capacity) {
+  if (data_ && capacity <= capacity_) return true;
+  if (capacity == SIZE_MAX) return false;
+  auto* grown = static_cast<uint8_t*>(std::realloc(data_, capacity + 1));
+  if (!grown) return false;
+  data_ = grown;
+  capacity_ = capacity;
+  data_[size_] = 0;
+  return true;
+}
+
+void ResourceBuffer::Grow(size_t count) {
+  if (!data_) return;
+  size_ += std::min(count, Room());
+  data_[size_] = 0;
+}
+
 struct ResourcePack::Impl {
   std::unique_ptr<zip_t, ZipCloser> archive;
   std::unordered_map<std::string, zip_uint64_t> index;
   std::mutex lock;  // a zip_t is not safe for use from two threads at once
+
+  // The entry opened for reading, its size in *size; null when it is missing
+  // or cannot be read. The caller holds the lock.
+  zip_file_t* OpenEntry(const std::string& utf8Name, uint64_t* size);
 };
 
 ResourcePack::ResourcePack() : impl_(std::make_unique<Impl>()) {}
@@ -114,7 +171,7 @@ ResourcePack::Problem ResourcePack::OpenChecked(const std::string& utf8Path,
     Close();
     return Problem::Empty;
   }
-  std::vector<uint8_t> data;
+  ResourceBuffer data;
   if (!Read(probe, data)) {
     Close();
     return Problem::Unreadable;
@@ -133,48 +190,96 @@ bool ResourcePack::IsOpen() const {
   return impl_->archive != nullptr;
 }
 
-bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) {
-  out.clear();
-  std::lock_guard<std::mutex> guard(impl_->lock);
-  if (!impl_->archive) return false;
+zip_file_t* ResourcePack::Impl::OpenEntry(const std::string& utf8Name, uint64_t* size) {
+  if (!archive) return nullptr;
   std::string key = NormaliseResourceName(utf8Name);
-  if (key.empty()) return false;
-  auto found = impl_->index.find(key);
-  if (found == impl_->index.end()) return false;
+  if (key.empty()) return nullptr;
+  auto found = index.find(key);
+  if (found == index.end()) return nullptr;
 
-  zip_t* z = impl_->archive.get();
+  zip_t* z = archive.get();
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(z, found->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
-  if (st.size > kMaxEntrySize) return false;
+  if (zip_stat_index(z, found->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    return nullptr;
+  }
+  if (st.size > kMaxEntrySize) return nullptr;
   // An entry of a method libzip cannot undo is refused before it is opened:
   // libzip's open of one leaks what it made on the way.
   if ((st.valid & ZIP_STAT_COMP_METHOD) &&
       !zip_compression_method_supported(zip_int32_t(st.comp_method), 0)) {
-    return false;
+    return nullptr;
   }
   if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
       !zip_encryption_method_supported(st.encryption_method, 0)) {
-    return false;
+    return nullptr;
   }
-  std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(z, found->second, 0));
+  *size = st.size;
+  return zip_fopen_index(z, found->second, 0);
+}
+
+bool ResourcePack::Read(const std::string& utf8Name, ResourceBuffer& out) {
+  out.Clear();
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  uint64_t size = 0;
+  std::unique_ptr<zip_file_t, ZipFileCloser> file(impl_->OpenEntry(utf8Name, &size));
   if (!file) return false;
 
-  // libzip checks the CRC only when the data has been read to its end; a
-  // wrong password that slipped past the one-byte check shows up there.
-  std::vector<uint8_t> data;
-  data.reserve(size_t(std::min<zip_uint64_t>(st.size, kMaxReserve)));
-  uint8_t chunk[kReadChunk];
+  // Straight into the buffer the caller keeps. libzip checks the CRC only
+  // when the data has been read to its end; a wrong password that slipped
+  // past the one-byte check shows up there, so the read goes on until libzip
+  // says the entry has ended.
+  ResourceBuffer data;
+  if (!data.Reserve(size_t(size))) return false;
   for (;;) {
-    zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+    uint8_t beyond = 0;
+    const bool full = data.Room() == 0;
+    zip_int64_t got =
+        full ? zip_fread(file.get(), &beyond, 1) : zip_fread(file.get(), data.End(), data.Room());
     if (got < 0) return false;
     if (got == 0) break;
-    if (data.size() + size_t(got) > st.size) return false;
-    data.insert(data.end(), chunk, chunk + got);
+    if (full) return false;  // more data than the entry claims
+    data.Grow(size_t(got));
   }
-  if (data.size() != st.size) return false;
+  if (data.size() != size) return false;
   out = std::move(data);
   return true;
+}
+
+bool ResourcePack::ReadStart(const std::string& utf8Name, size_t count, ResourceBuffer& out,
+                             uint64_t* entrySize) {
+  out.Clear();
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  uint64_t size = 0;
+  std::unique_ptr<zip_file_t, ZipFileCloser> file(impl_->OpenEntry(utf8Name, &size));
+  if (!file) return false;
+  const size_t wanted = size_t(std::min<uint64_t>(count, size));
+  ResourceBuffer data;
+  if (!data.Reserve(wanted)) return false;
+  while (data.Room() > 0) {
+    zip_int64_t got = zip_fread(file.get(), data.End(), data.Room());
+    if (got <= 0) return false;
+    data.Grow(size_t(got));
+  }
+  if (entrySize) *entrySize = size;
+  out = std::move(data);
+  return true;
+}
+
+bool ResourcePack::Read(const std::string& utf8Name, std::vector<uint8_t>& out) {
+  ResourceBuffer data;
+  const bool read = Read(utf8Name, data);
+  out.assign(data.data(), data.data() + data.size());
+  return read;
+}
+
+std::vector<std::string> ResourcePack::EntryNames() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::vector<std::string> names;
+  names.reserve(impl_->index.size());
+  for (const auto& entry : impl_->index) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string NormaliseResourceName(const std::string& utf8Name) {
@@ -228,12 +333,11 @@ bool FindEntry(const std::string& folder, const std::string& part, std::string& 
   return any;
 }
 
-}  // namespace
-
-bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
-                        std::vector<uint8_t>& out) {
-  out.clear();
-  if (utf8BaseFolder.empty() || normalisedName.empty() || normalisedName[0] == '/') return false;
+// The regular file base/<name> opened for reading, its size in *size; -1
+// when there is none.
+int OpenFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                       off_t* size) {
+  if (utf8BaseFolder.empty() || normalisedName.empty() || normalisedName[0] == '/') return -1;
   std::string path = utf8BaseFolder;
   size_t start = 0;
   while (start <= normalisedName.size()) {
@@ -241,30 +345,72 @@ bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& no
     if (end == std::string::npos) end = normalisedName.size();
     std::string part = normalisedName.substr(start, end - start);
     start = end + 1;
-    if (part.empty() || part == "." || part == "..") return false;
+    if (part.empty() || part == "." || part == "..") return -1;
     std::string entry;
-    if (!FindEntry(path, part, entry)) return false;
+    if (!FindEntry(path, part, entry)) return -1;
     path += "/" + entry;
   }
 
   // O_NONBLOCK so that a FIFO under the name cannot hang us before fstat
   // refuses it.
-  FdCloser fd{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (fd.fd < 0) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::vector<uint8_t> data;
-  data.reserve(size_t(std::min<off_t>(st.st_size, off_t(kMaxReserve))));
-  uint8_t chunk[kReadChunk];
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  *size = std::max<off_t>(st.st_size, 0);
+  return fd;
+}
+
+// Reads the file into the room the buffer has, until the file ends; with
+// `grow`, the room doubles whenever it fills, else a full buffer is done.
+// False on a read error.
+bool ReadFileInto(int fd, ResourceBuffer& data, bool grow) {
   for (;;) {
-    ssize_t got = read(fd.fd, chunk, sizeof chunk);
+    if (data.Room() == 0) {
+      if (!grow) return true;
+      if (!data.Reserve(std::max(data.size() * 2, kReadChunk))) return false;
+    }
+    const ssize_t got = read(fd, data.End(), data.Room());
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (got == 0) break;
-    data.insert(data.end(), chunk, chunk + got);
+    if (got == 0) return true;
+    data.Grow(size_t(got));
   }
+}
+
+}  // namespace
+
+bool ReadFolderResource(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                        ResourceBuffer& out) {
+  out.Clear();
+  off_t size = 0;
+  FdCloser fd{OpenFolderResource(utf8BaseFolder, normalisedName, &size)};
+  if (fd.fd < 0) return false;
+  // Straight into the buffer the caller keeps; a file that grew meanwhile
+  // is read to its end all the same.
+  ResourceBuffer data;
+  if (!data.Reserve(size_t(std::min<off_t>(size, off_t(kMaxReserve))))) return false;
+  if (!ReadFileInto(fd.fd, data, true)) return false;
+  out = std::move(data);
+  return true;
+}
+
+bool ReadFolderResourceStart(const std::string& utf8BaseFolder, const std::string& normalisedName,
+                             size_t count, ResourceBuffer& out, uint64_t* fileSize) {
+  out.Clear();
+  off_t size = 0;
+  FdCloser fd{OpenFolderResource(utf8BaseFolder, normalisedName, &size)};
+  if (fd.fd < 0) return false;
+  // A file shorter than it said: its start is all there is.
+  ResourceBuffer data;
+  if (!data.Reserve(size_t(std::min<uint64_t>(count, uint64_t(size))))) return false;
+  if (!ReadFileInto(fd.fd, data, false)) return false;
+  if (fileSize) *fileSize = std::max<uint64_t>(uint64_t(size), data.size());
   out = std::move(data);
   return true;
 }

@@ -137,7 +137,11 @@ class HGE {
   virtual void Gfx_RenderQuad(const hgeQuad* quad) = 0;
 
   // --- Textures (ARGB pixels kept on the CPU; uploaded when drawn)
-  // Loads a DDS file (DXT1/3/5, A8R8G8B8, X8R8G8B8); 0 when missing or unreadable.
+  // Loads a DDS file (DXT1/3/5, A8R8G8B8, X8R8G8B8); 0 when missing or
+  // unreadable. Only its header is read here: the pixels are decoded when the
+  // texture is first drawn or locked, so a texture loaded for its size alone
+  // costs no decoding. Should the file no longer read as that picture then,
+  // the texture has no pixels: it draws nothing and locks to null.
   virtual HTEXTURE Texture_Load(const wchar_t* name, uint32_t size = 0, bool mipmap = false) = 0;
   virtual HTEXTURE Texture_Create(int width, int height) = 0;  // transparent black
   virtual void Texture_Free(HTEXTURE tex) = 0;
@@ -174,6 +178,11 @@ class HGE {
   // The folder that Resource_Load's disk fallback and Resource_MakePath
   // treat as the executable's folder.
   virtual void Test_SetBaseFolder(const std::string& utf8Folder) = 0;
+  // Called with the context each time a frame has been shown (at the end of
+  // Gfx_EndScene); null stops the calls. For measuring frame times.
+  virtual void Test_SetShownListener(void (*listener)(void* context), void* context) = 0;
+  // Pictures decoded from their files since the engine was made.
+  virtual int Test_GetDecodedTextureCount() = 0;
 };
 
 // Creates the engine on first call (later calls add a reference).

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "DdsImage.h"
+#include "Desktop.h"
 #include "Utf8.h"
 
 namespace {
@@ -92,7 +93,9 @@ void hgeEngine::Release() {
 bool hgeEngine::System_Initiate() {
   if (window_) return true;
 
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+  // Video that the desktop questions started is taken over as it runs:
+  // starting it again would cost as much as the first start did.
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || Desktop_HoldsVideo()) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       std::string error = SDL_GetError();
       // No display and no driver chosen: draw off screen.
@@ -107,6 +110,7 @@ bool hgeEngine::System_Initiate() {
       }
     }
     sdlStarted_ = true;
+    Desktop_ReleaseVideo();
   }
 
   window_ =
@@ -151,6 +155,7 @@ void hgeEngine::System_Shutdown() {
   window_ = nullptr;
   inScene_ = false;
   vsync_ = false;
+  Desktop_ReleaseVideo();
   if (sdlStarted_) SDL_Quit();
   sdlStarted_ = false;
   inputQueue_.clear();
@@ -469,7 +474,7 @@ void* hgeEngine::Resource_Load(const wchar_t* name, uint32_t* size) {
   if (!name) return nullptr;
   std::string normalised = NormaliseResourceName(WideToUtf8(name));
   if (normalised.empty()) return nullptr;
-  std::vector<uint8_t> data;
+  ResourceBuffer data;
   {
     std::lock_guard<std::mutex> lock(resourceMutex_);
     bool found = pack_ && pack_->Read(normalised, data);
@@ -477,12 +482,19 @@ void* hgeEngine::Resource_Load(const wchar_t* name, uint32_t* size) {
     if (!found) return nullptr;
   }
   if (data.size() >= UINT32_MAX) return nullptr;
-  auto* buffer = static_cast<uint8_t*>(std::malloc(data.size() + 1));
-  if (!buffer) return nullptr;
-  if (!data.empty()) std::memcpy(buffer, data.data(), data.size());
-  buffer[data.size()] = 0;
   if (size) *size = uint32_t(data.size());
-  return buffer;
+  // The buffer the file was read into, with its zero byte after the data.
+  return data.Release();
+}
+
+bool hgeEngine::LoadResourceStart(const wchar_t* name, size_t count, ResourceBuffer& out,
+                                  uint64_t* size) {
+  if (!name) return false;
+  std::string normalised = NormaliseResourceName(WideToUtf8(name));
+  if (normalised.empty()) return false;
+  std::lock_guard<std::mutex> lock(resourceMutex_);
+  return (pack_ && pack_->ReadStart(normalised, count, out, size)) ||
+         ReadFolderResourceStart(baseFolder_, normalised, count, out, size);
 }
 
 void hgeEngine::Resource_Free(void* buffer) { std::free(buffer); }
@@ -529,6 +541,12 @@ void hgeEngine::Test_SetFixedDelta(float seconds) { fixedDelta_ = seconds > 0 ? 
 void hgeEngine::Test_CaptureFrames(bool on) { capture_ = on; }
 const std::vector<uint32_t>& hgeEngine::Test_GetFrame() { return frame_; }
 const std::vector<std::wstring>& hgeEngine::Test_GetLog() { return log_; }
+int hgeEngine::Test_GetDecodedTextureCount() { return decodedTextures_; }
+
+void hgeEngine::Test_SetShownListener(void (*listener)(void*), void* context) {
+  shownListener_ = listener;
+  shownContext_ = listener ? context : nullptr;
+}
 
 void hgeEngine::Test_KeepLog(bool keep) {
   std::lock_guard<std::mutex> lock(logMutex_);

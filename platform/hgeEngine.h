@@ -91,6 +91,8 @@ class hgeEngine : public HGE {
   const std::vector<std::wstring>& Test_GetLog() override;
   void Test_KeepLog(bool keep) override;
   void Test_SetBaseFolder(const std::string& utf8Folder) override;
+  void Test_SetShownListener(void (*listener)(void* context), void* context) override;
+  int Test_GetDecodedTextureCount() override;
 
  private:
   // One input happening, from SDL or injected; applied at the start of a frame.
@@ -103,10 +105,14 @@ class hgeEngine : public HGE {
     bool down = false;
   };
 
+  // A texture's size is known from its file's header when it is loaded; its
+  // pixels are decoded when they are first needed (drawn or locked).
   struct Texture {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;  // ARGB, width * height
+    std::vector<uint32_t> pixels;  // ARGB, width * height, once decoded
+    std::wstring file;             // the picture still to decode; empty once decoded
+    bool unreadable = false;       // the file no longer decoded: no pixels at all
     SDL_Texture* gpu = nullptr;
     bool stale = true;         // GPU copy missing or older than the pixels
     bool writeLocked = false;  // locked for writing: upload at unlock
@@ -126,8 +132,15 @@ class hgeEngine : public HGE {
   // Applies queued events for this frame; false when a quit was allowed.
   bool ApplyInputQueue();
 
+  // Resources (hgeEngine.cpp): the first `count` bytes of a file and its
+  // whole size, found as Resource_Load finds it.
+  bool LoadResourceStart(const wchar_t* name, size_t count, ResourceBuffer& out, uint64_t* size);
+
   // Graphics (hgeEngineGfx.cpp).
   Texture* FindTexture(HTEXTURE tex);
+  // Decodes the pixels of a texture loaded from a file; false when they
+  // cannot be had (the file no longer reads as the picture it was).
+  bool DecodePixels(Texture& texture);
   SDL_Texture* GpuTexture(Texture& texture);
   SDL_Texture* WhiteTexture();
   // Hands a convex polygon to SDL, in one call or a triangle at a time.
@@ -201,6 +214,7 @@ class hgeEngine : public HGE {
   // Textures by handle; handles are never reused.
   std::unordered_map<HTEXTURE, std::unique_ptr<Texture>> textures_;
   HTEXTURE nextTexture_ = 1;
+  int decodedTextures_ = 0;  // pictures decoded from files since the engine was made
 
   // Test hooks.
   bool capture_ = false;
@@ -208,4 +222,6 @@ class hgeEngine : public HGE {
   std::mutex logMutex_;
   std::vector<std::wstring> log_;
   bool keepLog_ = true;
+  void (*shownListener_)(void*) = nullptr;
+  void* shownContext_ = nullptr;
 };

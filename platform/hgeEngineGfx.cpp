@@ -1,6 +1,7 @@
 // Drawing and textures: quads go straight to SDL_RenderGeometry after the
 // view transform is applied on the CPU; textures live as ARGB pixels on the
-// CPU and get a GPU copy when first drawn.
+// CPU, decoded from their files when first needed, and get a GPU copy when
+// first drawn.
 #include <SDL.h>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ void hgeEngine::Gfx_EndScene() {
   if (capture_) CaptureFrame();
   SDL_RenderPresent(renderer_);
   inScene_ = false;
+  if (shownListener_) shownListener_(shownContext_);
 }
 
 void hgeEngine::CaptureFrame() {
@@ -254,7 +256,7 @@ hgeEngine::Texture* hgeEngine::FindTexture(HTEXTURE tex) {
 }
 
 SDL_Texture* hgeEngine::GpuTexture(Texture& texture) {
-  if (!renderer_) return nullptr;
+  if (!renderer_ || !DecodePixels(texture)) return nullptr;
   if (!texture.gpu) {
     texture.gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     texture.width, texture.height);
@@ -292,24 +294,45 @@ void hgeEngine::DropGpuTextures() {
 }
 
 HTEXTURE hgeEngine::Texture_Load(const wchar_t* name, uint32_t /*size*/, bool /*mipmap*/) {
-  uint32_t size = 0;
-  void* data = Resource_Load(name, &size);
-  if (!data) return 0;
-  DdsImage image;
-  bool decoded = DecodeDds(data, size, image);
-  Resource_Free(data);
-  if (!decoded || image.width <= 0 || image.height <= 0 ||
-      image.argb.size() != size_t(image.width) * size_t(image.height)) {
+  ResourceBuffer header;
+  uint64_t fileSize = 0;
+  if (!LoadResourceStart(name, kDdsHeaderSize, header, &fileSize)) return 0;
+  // The header tells whether the whole file decodes, and the size.
+  DdsHeader picture;
+  if (fileSize > SIZE_MAX ||
+      !ReadDdsHeader(header.data(), header.size(), size_t(fileSize), picture)) {
     System_Log(L"Texture %ls is not a readable picture.", name);
     return 0;
   }
   auto texture = std::make_unique<Texture>();
-  texture->width = image.width;
-  texture->height = image.height;
-  texture->pixels = std::move(image.argb);
+  texture->width = picture.width;
+  texture->height = picture.height;
+  texture->file = name;
   HTEXTURE handle = nextTexture_++;
   textures_[handle] = std::move(texture);
   return handle;
+}
+
+bool hgeEngine::DecodePixels(Texture& texture) {
+  if (texture.unreadable) return false;
+  if (texture.file.empty()) return true;
+  uint32_t size = 0;
+  void* data = Resource_Load(texture.file.c_str(), &size);
+  DdsImage image;
+  const bool decoded = data && DecodeDds(data, size, image);
+  Resource_Free(data);
+  if (!decoded || image.width != texture.width || image.height != texture.height) {
+    // Changed or damaged since its header was read: it shows nothing.
+    System_Log(L"Texture %ls is not a readable picture.", texture.file.c_str());
+    texture.unreadable = true;
+    texture.file.clear();
+    return false;
+  }
+  texture.pixels = std::move(image.argb);
+  texture.file.clear();
+  texture.stale = true;
+  ++decodedTextures_;
+  return true;
 }
 
 HTEXTURE hgeEngine::Texture_Create(int width, int height) {
@@ -342,7 +365,7 @@ int hgeEngine::Texture_GetHeight(HTEXTURE tex, bool /*imageSize*/) {
 
 uint32_t* hgeEngine::Texture_Lock(HTEXTURE tex, bool readOnly, int, int, int, int) {
   Texture* texture = FindTexture(tex);
-  if (!texture) return nullptr;
+  if (!texture || !DecodePixels(*texture)) return nullptr;
   if (!readOnly) texture->writeLocked = true;
   return texture->pixels.data();
 }

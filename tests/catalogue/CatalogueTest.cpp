@@ -38,6 +38,7 @@
 #include "actionpoints/kaActionPointXRay.h"
 #include "assets/kaTextureEntry.h"
 #include "data/kaGlobals.h"
+#include "kaEngine.h"
 
 namespace {
 
@@ -156,7 +157,11 @@ TEST(CatalogueTest, GetPrototypeStoresNothingForAnIdWithoutClass) {
 // id, each invisible, with the pictures the later kinds take.
 TEST(CatalogueTest, TheDemoFileGivesEveryKindItsPrototype) {
   kaActionPointCatalogue* catalogue = GetActionPointCatalogue();
+  const int decodedBefore = GetEngine()->Test_GetDecodedTextureCount();
   ASSERT_TRUE(catalogue->Load());
+  // The hidden prototypes take their frame sizes from the pictures' headers:
+  // no picture is decoded for them.
+  EXPECT_EQ(GetEngine()->Test_GetDecodedTextureCount(), decodedBefore);
   for (int type = 0; type <= 35; ++type) {
     if (type == 14) continue;
     SCOPED_TRACE(type);
@@ -169,6 +174,8 @@ TEST(CatalogueTest, TheDemoFileGivesEveryKindItsPrototype) {
     if (drawn) {
       ASSERT_NE(point->GetTextureEntry(), nullptr);
       EXPECT_EQ(point->GetTextureEntry()->GetReferenceCount(), 0);  // hidden: no reference
+      EXPECT_GT(point->GetFrameWidth(), 0.0f);
+      EXPECT_GT(point->GetFrameHeight(), 0.0f);
     }
   }
   EXPECT_EQ(catalogue->FindPrototype(14), nullptr);

@@ -372,6 +372,111 @@ TEST(EngineGfxSetup, TextureLoadedBeforeInitiateDrawsAfterIt) {
   hge->Release();
 }
 
+// A 4 x 4 picture, red on its left half and blue on its right: one DXT1
+// block (red and blue, indices 0 and 1), or uncompressed.
+std::string RedBlueDds(bool dxt1) {
+  if (!dxt1) {
+    const uint32_t r = 0xFFFF0000, b = 0xFF0000FF;
+    return MakeDds(4, 4, {r, r, b, b, r, r, b, b, r, r, b, b, r, r, b, b});
+  }
+  std::string file = MakeDds(4, 4, {});
+  file[80] = 0x4;  // a FourCC format
+  file.replace(84, 4, "DXT1");
+  file += std::string("\x00\xF8\x1F\x00\x50\x50\x50\x50", 8);
+  return file;
+}
+
+int UnreadableLines(HGE* hge) {
+  int lines = 0;
+  for (const std::wstring& line : hge->Test_GetLog()) {
+    lines += line.find(L"not a readable picture") != std::wstring::npos;
+  }
+  return lines;
+}
+
+// Loading reads the header alone: the size is there at once, the pixels are
+// decoded when the picture is first drawn or locked, once, and are those the
+// file holds.
+TEST_F(EngineGfx, PicturesAreDecodedWhenFirstDrawnOrLocked) {
+  const std::string base = MakeTestFolder("lazy");
+  hge_->Test_SetBaseFolder(base);
+  for (bool dxt1 : {false, true}) {
+    SCOPED_TRACE(dxt1 ? "DXT1" : "A8R8G8B8");
+    ASSERT_TRUE(WriteTestFile(base + "/Media/pic.dds", RedBlueDds(dxt1)));
+    const int before = hge_->Test_GetDecodedTextureCount();
+
+    // Loaded for its size only, as a hidden sprite's sheet is.
+    HTEXTURE tex = hge_->Texture_Load(L"Media\\pic.dds");
+    ASSERT_NE(tex, 0u);
+    EXPECT_EQ(hge_->Texture_GetWidth(tex, true), 4);
+    EXPECT_EQ(hge_->Texture_GetHeight(tex, true), 4);
+    EXPECT_EQ(hge_->Texture_GetWidth(tex, false), 4);
+    EXPECT_EQ(hge_->Texture_GetHeight(tex, false), 4);
+    hge_->Texture_Free(tex);
+    EXPECT_EQ(hge_->Test_GetDecodedTextureCount(), before);
+
+    // Drawn first, then locked.
+    tex = hge_->Texture_Load(L"Media\\pic.dds");
+    EXPECT_EQ(hge_->Test_GetDecodedTextureCount(), before);
+    for (int frame = 0; frame < 2; ++frame) {
+      Frame([&] {
+        hgeQuad q = MakeQuad(0, 0, 400, 200, 0xFFFFFFFF, tex);
+        hge_->Gfx_RenderQuad(&q);
+      });
+      EXPECT_EQ(Pixel(100, 100), 0xFF0000u);
+      EXPECT_EQ(Pixel(300, 100), 0x0000FFu);
+      EXPECT_EQ(hge_->Test_GetDecodedTextureCount(), before + 1);
+    }
+    const uint32_t* pixels = hge_->Texture_Lock(tex);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[4 + 1], 0xFFFF0000u);
+    EXPECT_EQ(pixels[4 + 2], 0xFF0000FFu);
+    hge_->Texture_Unlock(tex);
+    EXPECT_EQ(hge_->Test_GetDecodedTextureCount(), before + 1);
+    hge_->Texture_Free(tex);
+
+    // Locked first.
+    tex = hge_->Texture_Load(L"Media\\pic.dds");
+    pixels = hge_->Texture_Lock(tex);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[15], 0xFF0000FFu);
+    EXPECT_EQ(pixels[12], 0xFFFF0000u);
+    hge_->Texture_Unlock(tex);
+    EXPECT_EQ(hge_->Test_GetDecodedTextureCount(), before + 2);
+    hge_->Texture_Free(tex);
+  }
+}
+
+// What the header cannot promise is refused at load, as a decode would; a
+// file that no longer reads when the pixels are wanted gives a texture that
+// keeps its size, draws nothing, locks to null and is logged once.
+TEST_F(EngineGfx, PicturesThatDoNotReadHaveNoPixels) {
+  const std::string base = MakeTestFolder("unreadable");
+  hge_->Test_SetBaseFolder(base);
+  const std::string good = RedBlueDds(true);
+  for (const std::string& bad : {good.substr(0, good.size() - 1), good.substr(0, 128),
+                                 good.substr(0, 100), std::string("DDS not really")}) {
+    ASSERT_TRUE(WriteTestFile(base + "/Media/bad.dds", bad));
+    EXPECT_EQ(hge_->Texture_Load(L"Media\\bad.dds"), 0u) << bad.size();
+  }
+
+  ASSERT_TRUE(WriteTestFile(base + "/Media/changed.dds", good));
+  HTEXTURE tex = hge_->Texture_Load(L"Media\\changed.dds");
+  ASSERT_NE(tex, 0u);
+  ASSERT_TRUE(WriteTestFile(base + "/Media/changed.dds", good.substr(0, good.size() - 4)));
+  const int logged = UnreadableLines(hge_);
+  EXPECT_EQ(hge_->Texture_Lock(tex), nullptr);
+  hge_->Texture_Unlock(tex);
+  Frame([&] {
+    hgeQuad q = MakeQuad(0, 0, 400, 200, 0xFFFFFFFF, tex);
+    hge_->Gfx_RenderQuad(&q);
+  });
+  EXPECT_EQ(LitPixels(), 0);
+  EXPECT_EQ(hge_->Texture_GetWidth(tex, true), 4);
+  EXPECT_EQ(UnreadableLines(hge_), logged + 1);
+  hge_->Texture_Free(tex);
+}
+
 TEST(EngineGfxSetup, NothingDrawsWithoutAWindow) {
   HGE* hge = hgeCreate(HGE_VERSION);
   EXPECT_FALSE(hge->Gfx_BeginScene());

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResourcePack pack;
   const ResourcePack::Problem problem = pack.OpenChecked(gPath, kPassword);
   FUZZ_CHECK(pack.IsOpen() == (problem == ResourcePack::Problem::None));
-  std::vector<uint8_t> out;
+  ResourceBuffer out;
   if (problem != ResourcePack::Problem::None) {
     FUZZ_CHECK(!pack.Read("Media/globals.xml", out));
     return 0;
@@ -44,9 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(out.empty());
       continue;
     }
-    const std::vector<uint8_t> first = out;
+    FUZZ_CHECK(out.data()[out.size()] == 0);
+    const std::vector<uint8_t> first(out.data(), out.data() + out.size());
     FUZZ_CHECK(pack.Read(name, out));
-    FUZZ_CHECK(out == first);
+    FUZZ_CHECK(std::vector<uint8_t>(out.data(), out.data() + out.size()) == first);
     FUZZ_CHECK(first.size() <= 64u * 1024u * 1024u);
   }
   zip_discard(zip);

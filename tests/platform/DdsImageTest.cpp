@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <squish.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DdsImage.h"
@@ -39,8 +42,8 @@ std::string WriteDds(const std::string& compression, bool withAlpha, Shape shape
   std::string top = "4", bottom = std::to_string(shape.height - 4);
   std::string bottomRight = withAlpha ? "'rgba(255,255,255,0.5)'" : "white";
   std::string command = "convert \\( -size 8x" + top + " xc:red -size " + right + top +
-                        " xc:lime +append \\) \\( -size 8x" + bottom + " xc:blue -size " +
-                        right + bottom + " xc:" + bottomRight + " +append \\) -append " +
+                        " xc:lime +append \\) \\( -size 8x" + bottom + " xc:blue -size " + right +
+                        bottom + " xc:" + bottomRight + " +append \\) -append " +
                         (withAlpha ? "-alpha set " : "-alpha off ") +
                         "-define dds:compression=" + compression +
                         (shape.mipmaps ? "" : " -define dds:mipmaps=0") + " '" + path + "'";
@@ -58,6 +61,14 @@ uint32_t GetU32(const std::string& file, size_t offset) {
 bool Decode(const std::string& file, size_t size, DdsImage& out) {
   std::vector<uint8_t> copy(file.begin(), file.begin() + std::min(size, file.size()));
   return DecodeDds(copy.data(), copy.size(), out);
+}
+
+// What the header alone says of the first `size` bytes of the file, which
+// must be what decoding them says.
+bool HeaderAccepts(const std::string& file, size_t size, DdsHeader& header) {
+  const size_t available = std::min({size, file.size(), kDdsHeaderSize});
+  std::vector<uint8_t> start(file.begin(), file.begin() + available);
+  return ReadDdsHeader(start.data(), start.size(), size, header);
 }
 
 int ChannelDistance(uint32_t a, uint32_t b) {
@@ -95,6 +106,10 @@ TEST(DdsImage, DecodesImageMagickFilesOfOddSizeAndWithMipmaps) {
       ASSERT_TRUE(Decode(file, file.size(), image));
       ASSERT_EQ(image.width, shape.width);
       ASSERT_EQ(image.height, shape.height);
+      DdsHeader header;
+      ASSERT_TRUE(HeaderAccepts(file, file.size(), header));
+      EXPECT_EQ(header.width, shape.width);
+      EXPECT_EQ(header.height, shape.height);
       ASSERT_EQ(image.argb.size(), size_t(shape.width * shape.height));
       for (int y = 0; y < shape.height; ++y) {
         for (int x = 0; x < shape.width; ++x) {
@@ -114,10 +129,12 @@ TEST(DdsImage, TruncatedFilesAreRefused) {
     std::string file = WriteDds(compression, std::string(compression) != "dxt1");
     ASSERT_GT(file.size(), 128u);
     DdsImage image;
-    for (size_t size : {file.size() - 1, size_t(129), size_t(128), size_t(127), size_t(4),
-                        size_t(0)}) {
+    for (size_t size :
+         {file.size() - 1, size_t(129), size_t(128), size_t(127), size_t(4), size_t(0)}) {
       EXPECT_FALSE(Decode(file, size, image)) << size;
       EXPECT_TRUE(image.argb.empty());
+      DdsHeader header;
+      EXPECT_FALSE(HeaderAccepts(file, size, header)) << size;
     }
   }
   DdsImage image;
@@ -172,5 +189,42 @@ TEST(DdsImage, OtherFormatsAndBrokenHeadersAreRefused) {
   for (const Case& c : cases) {
     DdsImage image;
     EXPECT_FALSE(Decode(c.file, c.file.size(), image)) << c.what;
+    DdsHeader header;
+    EXPECT_FALSE(HeaderAccepts(c.file, c.file.size(), header)) << c.what;
+  }
+}
+
+// Random blocks (both colour modes of DXT1, both alpha modes of DXT5) on
+// sizes that cut the last blocks: every pixel is libsquish's own decoding of
+// the whole picture, at its place.
+TEST(DdsImage, DxtPixelsAreLibsquishsWholePictureDecoding) {
+  std::mt19937 random(11);
+  for (const auto& [fourCC, flags, blockBytes] : {std::tuple{"DXT1", squish::kDxt1, 8},
+                                                  {"DXT3", squish::kDxt3, 16},
+                                                  {"DXT5", squish::kDxt5, 16}}) {
+    for (const auto& [width, height] : {std::pair{13, 7}, {16, 8}, {1, 1}, {37, 22}}) {
+      SCOPED_TRACE(std::string(fourCC) + " " + std::to_string(width) + "x" +
+                   std::to_string(height));
+      const size_t blocks = size_t((width + 3) / 4) * size_t((height + 3) / 4);
+      std::string file(kDdsHeaderSize + blocks * size_t(blockBytes), '\0');
+      std::memcpy(&file[0], "DDS ", 4);
+      PutU32(file, 4, 124);
+      PutU32(file, 12, uint32_t(height));
+      PutU32(file, 16, uint32_t(width));
+      PutU32(file, 76, 32);
+      PutU32(file, 80, 0x4);  // a FourCC format
+      std::memcpy(&file[84], fourCC, 4);
+      for (size_t i = kDdsHeaderSize; i < file.size(); ++i) file[i] = char(random() & 0xff);
+      DdsImage image;
+      ASSERT_TRUE(Decode(file, file.size(), image));
+      std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+      squish::DecompressImage(rgba.data(), width, height, file.data() + kDdsHeaderSize, flags);
+      for (size_t i = 0; i < image.argb.size(); ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        const uint32_t want =
+            uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        ASSERT_EQ(image.argb[i], want) << "pixel " << i;
+      }
+    }
   }
 }

@@ -53,6 +53,10 @@ std::string RandomBytes(size_t count, unsigned seed) {
   return out;
 }
 
+std::string Bytes(const ResourceBuffer& data) {
+  return std::string(reinterpret_cast<const char*>(data.data()), data.size());
+}
+
 const std::string kPassword = "k3jd9x0qm2v7p5t1z8w4n6b0c3r5y7a";
 
 // Several sizes, compressed and stored, one larger than a read chunk.
@@ -73,10 +77,15 @@ TEST(ResourcePack, RightPasswordReadsEveryEntryAndIgnoresFolders) {
   ResourcePack pack;
   ASSERT_TRUE(pack.Open(path, kPassword));
   EXPECT_TRUE(pack.IsOpen());
-  std::vector<uint8_t> out;
+  // Files only, by their normalised names, sorted.
+  EXPECT_EQ(pack.EntryNames(),
+            (std::vector<std::string>{"media/data/tuning.xml", "media/fonts/x.fnt", "media/one.txt",
+                                      "media/textures/big.dds"}));
+  ResourceBuffer out;
   for (const Entry& e : entries) {
     ASSERT_TRUE(pack.Read(e.name, out)) << e.name;
     EXPECT_EQ(Bytes(out), e.data) << e.name;
+    EXPECT_EQ(out.data()[out.size()], 0) << e.name;
   }
   EXPECT_FALSE(pack.Read("Media/Fonts", out));
   EXPECT_FALSE(pack.Read("Media/Fonts/", out));
@@ -86,6 +95,41 @@ TEST(ResourcePack, RightPasswordReadsEveryEntryAndIgnoresFolders) {
   pack.Close();
   EXPECT_FALSE(pack.IsOpen());
   EXPECT_FALSE(pack.Read("Media/Fonts/X.fnt", out));
+}
+
+// The start of an entry, or of a file in the folder, and the whole size:
+// as much as asked for, all of a shorter one, nothing of a missing one.
+TEST(ResourcePack, StartsOfEntriesAndFilesComeWithTheWholeSize) {
+  const std::string folder = MakeTestFolder("starts");
+  const std::vector<Entry> entries = SampleEntries();
+  ASSERT_TRUE(MakeZip(folder + "/media.zip", entries, kPassword));
+  for (const Entry& e : entries) {
+    ASSERT_TRUE(WriteTestFile(folder + "/disk/" + NormaliseResourceName(e.name), e.data));
+  }
+  ResourcePack pack;
+  ASSERT_TRUE(pack.Open(folder + "/media.zip", kPassword));
+  for (const Entry& e : entries) {
+    for (size_t count : {size_t(0), size_t(1), size_t(128), e.data.size(), e.data.size() + 9}) {
+      SCOPED_TRACE(e.name + " " + std::to_string(count));
+      const std::string want = e.data.substr(0, count);
+      ResourceBuffer start;
+      uint64_t size = 0;
+      ASSERT_TRUE(pack.ReadStart(e.name, count, start, &size));
+      EXPECT_EQ(Bytes(start), want);
+      EXPECT_EQ(start.data()[start.size()], 0);
+      EXPECT_EQ(size, e.data.size());
+      size = 0;
+      ASSERT_TRUE(ReadFolderResourceStart(folder + "/disk", NormaliseResourceName(e.name), count,
+                                          start, &size));
+      EXPECT_EQ(Bytes(start), want);
+      EXPECT_EQ(size, e.data.size());
+    }
+  }
+  ResourceBuffer start;
+  uint64_t size = 0;
+  EXPECT_FALSE(pack.ReadStart("Media/missing.dds", 128, start, &size));
+  EXPECT_FALSE(ReadFolderResourceStart(folder + "/disk", "media/missing.dds", 128, start, &size));
+  EXPECT_TRUE(start.empty());
 }
 
 TEST(ResourcePack, NoWrongPasswordYieldsData) {
@@ -113,7 +157,7 @@ TEST(ResourcePack, NoWrongPasswordYieldsData) {
     ResourcePack pack;
     ASSERT_TRUE(pack.Open(path, pw));
     for (const Entry& e : entries) {
-      std::vector<uint8_t> out;
+      ResourceBuffer out;
       if (pack.Read(e.name, out) || !out.empty()) {
         ++yielded;
         ADD_FAILURE() << "password " << pw << " read " << e.name;
@@ -130,7 +174,7 @@ TEST(ResourcePack, UnencryptedArchive) {
   for (const std::string& pw : {std::string(), kPassword}) {
     ResourcePack pack;
     ASSERT_TRUE(pack.Open(path, pw));
-    std::vector<uint8_t> out;
+    ResourceBuffer out;
     for (const Entry& e : entries) {
       ASSERT_TRUE(pack.Read(e.name, out)) << e.name;
       EXPECT_EQ(Bytes(out), e.data);
@@ -143,7 +187,7 @@ TEST(ResourcePack, EncryptedArchiveWithoutPasswordReadsNothing) {
   ASSERT_TRUE(MakeZip(path, SampleEntries(), kPassword));
   ResourcePack pack;
   ASSERT_TRUE(pack.Open(path, ""));
-  std::vector<uint8_t> out;
+  ResourceBuffer out;
   EXPECT_FALSE(pack.Read("Media/Fonts/X.fnt", out));
 }
 
@@ -154,7 +198,7 @@ TEST(ResourcePack, OpenRefusesMissingAndNonZipFiles) {
   ASSERT_TRUE(WriteTestFile(folder + "/text.zip", "this is no zip archive at all"));
   EXPECT_FALSE(pack.Open(folder + "/text.zip", ""));
   EXPECT_FALSE(pack.IsOpen());
-  std::vector<uint8_t> out;
+  ResourceBuffer out;
   EXPECT_FALSE(pack.Read("text", out));
 }
 
@@ -215,7 +259,7 @@ TEST(ResourcePack, EntryOfAnUnknownMethodIsRefused) {
   ASSERT_TRUE(WriteTestFile(path, bytes));
   ResourcePack pack;
   ASSERT_TRUE(pack.Open(path, kPassword));
-  std::vector<uint8_t> out;
+  ResourceBuffer out;
   EXPECT_FALSE(pack.Read("Media/a.txt", out));
   ASSERT_TRUE(pack.Read("Media/b.txt", out));
   EXPECT_EQ(Bytes(out), "bee");
@@ -229,7 +273,7 @@ TEST(ResourcePack, ArchiveMadeByZipCommand) {
 
   ResourcePack pack;
   ASSERT_TRUE(pack.Open(folder + "/cmd.zip", "pw"));
-  std::vector<uint8_t> out;
+  ResourceBuffer out;
   ASSERT_TRUE(pack.Read("Media\\Fonts\\X.fnt", out));
   EXPECT_EQ(Bytes(out), "font data");
   ASSERT_TRUE(pack.Read("media/data/stage 1.xml", out));
@@ -257,7 +301,7 @@ TEST(ResourcePack, NamesMatchWithBackslashesAndAnyCase) {
       {"media/textures/gui/daminibuttons.dds", "upper"},
       {"Media\\Textures\\gui\\DAMINIBUTTONS.dds", "upper"},
   };
-  std::vector<uint8_t> out;
+  ResourceBuffer out;
   for (const auto& [name, data] : found) {
     ASSERT_TRUE(pack.Read(name, out)) << name;
     EXPECT_EQ(Bytes(out), data) << name;
@@ -304,7 +348,7 @@ TEST(ResourcePack, ReadFolderResourceMatchesCaseBlind) {
   ASSERT_TRUE(WriteTestFile(base + "/Media/empty.txt", ""));
   ASSERT_EQ(mkfifo((base + "/Media/pipe").c_str(), 0600), 0);
 
-  std::vector<uint8_t> out;
+  ResourceBuffer out;
   ASSERT_TRUE(ReadFolderResource(base, "media/fonts/x.fnt", out));
   EXPECT_EQ(Bytes(out), "mixed");
   ASSERT_TRUE(ReadFolderResource(base, "media/data/tuning.xml", out));
@@ -313,6 +357,13 @@ TEST(ResourcePack, ReadFolderResourceMatchesCaseBlind) {
   EXPECT_EQ(Bytes(out), "exact");
   ASSERT_TRUE(ReadFolderResource(base, "media/empty.txt", out));
   EXPECT_TRUE(out.empty());
+  ASSERT_NE(out.data(), nullptr);
+  EXPECT_EQ(out.data()[0], 0);
+  // A file that holds more than its size says (the kernel's files say 0)
+  // is read to its end, with the zero after it.
+  ASSERT_TRUE(ReadFolderResource("/proc/self", "status", out));
+  EXPECT_NE(Bytes(out).find("Name:"), std::string::npos);
+  EXPECT_EQ(out.data()[out.size()], 0);
 
   for (const char* name : {"media/fonts/y.fnt", "media/fonts", "media/pipe", "media/fonts/x.fnt/z",
                            "media/../media/fonts/x.fnt", "", "/media/fonts/x.fnt"}) {

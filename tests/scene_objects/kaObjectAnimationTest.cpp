@@ -166,6 +166,42 @@ TEST_F(AnimationTest, HitTestUsesTheCurrentCell) {
   }
 }
 
+// A hidden animation's sheet is read for its size alone, however often it is
+// given; shown, it answers its size, hit test, drawing and Lock as a sheet
+// decoded at once would.
+TEST_F(AnimationTest, AHiddenSheetIsDecodedOnlyWhenItIsNeeded) {
+  const int before = hge_->Test_GetDecodedTextureCount();
+  kaObjectAnimation prototype;
+  prototype.SetVisible(false);
+  for (int i = 0; i < 5; ++i) prototype.SetSheet(sheet_.get(), 8, 4, 2);
+  EXPECT_EQ(prototype.GetFrameWidth(), 2.0f);
+  EXPECT_EQ(prototype.GetFrameHeight(), 2.0f);
+  EXPECT_EQ(sheet_->GetWidth(), 8);
+  EXPECT_EQ(sheet_->GetHeight(), 4);
+  EXPECT_EQ(hge_->Test_GetDecodedTextureCount(), before);
+
+  kaObjectAnimation shown(prototype);
+  shown.SetVisible(true);
+  shown.SetPosition(100, 100);  // cell at 99..101
+  shown.SetFrame(5);
+  EXPECT_EQ(shown.GetFrameWidth(), 2.0f);
+  EXPECT_EQ(hge_->Test_GetDecodedTextureCount(), before);
+  EXPECT_FALSE(shown.HitTest(99.0f, 99.0f));  // cell 5's clear pixel
+  EXPECT_TRUE(shown.HitTest(100.0f, 99.0f));
+  EXPECT_TRUE(shown.HitTest(100.0f, 100.0f));
+
+  const uint32_t* pixels = hge_->Texture_Lock(sheet_->GetTexture());
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(std::vector<uint32_t>(pixels, pixels + 32), Sheet8x4());
+  hge_->Texture_Unlock(sheet_->GetTexture());
+
+  shown.SetScale(4);
+  Frame([&] { shown.Render(); });
+  EXPECT_EQ(Pixel(97, 97), 0u);
+  EXPECT_EQ(Pixel(101, 97), CellColour(5) & 0xFFFFFFu);
+  EXPECT_EQ(LitPixels(), 48);
+}
+
 TEST_F(AnimationTest, CopiesAndSheetsKeepTheReferenceRules) {
   kaObjectAnimation anim(sheet_.get(), 10, 20, 4, 8, 4, 2);
   anim.SetFlags(9);

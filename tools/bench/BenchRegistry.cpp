@@ -2,10 +2,14 @@
 
 #include "BenchPath.h"
 
+int RunStartBench(const std::vector<std::string>& args);
+
 // Each benchmark adds its line here.
 const std::vector<BenchEntry>& GetBenchEntries() {
   static const std::vector<BenchEntry> entries = {
       {"path", "FindPath per query on grid graphs and pack floors", RunBenchPath},
+      {"start", "first frame after launch against the pack's unzip; frames of the logos",
+       RunStartBench},
   };
   return entries;
 }
