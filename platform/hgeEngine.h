@@ -91,6 +91,10 @@ class hgeEngine : public HGE {
   const std::vector<std::wstring>& Test_GetLog() override;
   void Test_KeepLog(bool keep) override;
   void Test_SetBaseFolder(const std::string& utf8Folder) override;
+  void Test_SetBatching(bool on) override;
+  void Test_RecordPolygons(bool on) override;
+  const std::vector<hgeDrawnPolygon>& Test_GetPolygons() override;
+  void* Test_GetNativeRenderer() override;
 
  private:
   // One input happening, from SDL or injected; applied at the start of a frame.
@@ -205,6 +209,9 @@ class hgeEngine : public HGE {
   // Test hooks.
   bool capture_ = false;
   std::vector<uint32_t> frame_;
+  bool batching_ = true;
+  bool recordPolygons_ = false;
+  std::vector<hgeDrawnPolygon> polygons_;
   std::mutex logMutex_;
   std::vector<std::wstring> log_;
   bool keepLog_ = true;

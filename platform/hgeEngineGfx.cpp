@@ -237,6 +237,20 @@ void hgeEngine::DrawPolygon(SDL_Texture* gpu, const Corner* corners, int count,
     indices[indexCount++] = i + 1;
     indices[indexCount++] = i + 2;
   }
+  if (recordPolygons_) {
+    hgeDrawnPolygon& drawn = polygons_.emplace_back();
+    drawn.nativeTexture = gpu;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(gpu, &mode);
+    drawn.blend = mode == SDL_BLENDMODE_ADD ? BLEND_ADD : BLEND_ALPHA;
+    drawn.separateTriangles = triangleAtATime && softwareRenderer_;
+    drawn.count = count;
+    for (int i = 0; i < count; ++i) {
+      const SDL_Vertex& in = vertices[i];
+      drawn.v[i] = hgeDrawnVertex{in.position.x, in.position.y, in.color.r, in.color.g,
+                                  in.color.b,    in.color.a,    in.tex_coord.x, in.tex_coord.y};
+    }
+  }
   if (!triangleAtATime) {
     SDL_RenderGeometry(renderer_, gpu, vertices, count, indices, indexCount);
     return;
