@@ -20,6 +20,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct QuadCorner;
 union SDL_Event;
 
@@ -111,8 +112,12 @@ class hgeEngine : public HGE {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;  // ARGB, width * height
-    SDL_Texture* gpu = nullptr;
-    bool stale = true;         // GPU copy missing or older than the pixels
+    // A GPU copy per texture filter (0 nearest, 1 linear), each made when
+    // first drawn with it: SDL reads a texture's filter only when its queued
+    // draws run, so one copy drawn both ways would have to flush at every
+    // change.
+    SDL_Texture* gpu[2] = {nullptr, nullptr};
+    bool stale[2] = {true, true};  // GPU copy missing or older than the pixels
     bool writeLocked = false;  // locked for writing: upload at unlock
   };
 
@@ -132,10 +137,15 @@ class hgeEngine : public HGE {
 
   // Graphics (hgeEngineGfx.cpp).
   Texture* FindTexture(HTEXTURE tex);
-  SDL_Texture* GpuTexture(Texture& texture);
+  SDL_Texture* GpuTexture(Texture& texture, bool filter);
   SDL_Texture* WhiteTexture();
-  // Hands a convex polygon to SDL, in one call or a triangle at a time.
-  void DrawPolygon(SDL_Texture* gpu, const QuadCorner* corners, int count, bool triangleAtATime);
+  // Adds a convex polygon to the batch (or hands it to SDL at once while
+  // batching is off); separateTriangles keeps the software renderer from
+  // seeing two of its triangles as one rectangle.
+  void DrawPolygon(SDL_Texture* gpu, int blend, const QuadCorner* corners, int count,
+                   bool separateTriangles);
+  // Hands the batch to SDL in one call.
+  void FlushBatch();
   void DropGpuTextures();
   void CaptureFrame();
 
@@ -201,6 +211,13 @@ class hgeEngine : public HGE {
   int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
   float tcx_ = 0, tcy_ = 0, tdx_ = 0, tdy_ = 0, trot_ = 0, tsx_ = 1, tsy_ = 1;
   bool transformOn_ = false;
+
+  // The batch: polygons of one texture and blend mode, in drawing order,
+  // waiting to go to SDL in one call.
+  SDL_Texture* batchTexture_ = nullptr;
+  int batchBlend_ = 0;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
 
   // Textures by handle; handles are never reused.
   std::unordered_map<HTEXTURE, std::unique_ptr<Texture>> textures_;
