@@ -69,6 +69,23 @@ struct hgeQuad {
   int blend;     // BLEND_ADD or BLEND_ALPHA
 };
 
+// A polygon as the engine handed it to SDL (a test and benchmark hook):
+// after the view transform and the cut to the screen, with byte colours.
+struct hgeDrawnVertex {
+  float x, y;
+  uint8_t r, g, b, a;
+  float u, v;
+};
+struct hgeDrawnPolygon {
+  void* nativeTexture = nullptr;  // the SDL_Texture, its filter set
+  int blend = BLEND_ALPHA;
+  // The software renderer must not see two of its triangles as one
+  // rectangle: they go to it one per call.
+  bool separateTriangles = false;
+  int count = 0;  // corners, fanned out from the first
+  hgeDrawnVertex v[8];
+};
+
 class HGE {
  public:
   virtual ~HGE() = default;
@@ -183,6 +200,16 @@ class HGE {
   virtual void Test_SetShownListener(void (*listener)(void* context), void* context) = 0;
   // Pictures decoded from their files since the engine was made.
   virtual int Test_GetDecodedTextureCount() = 0;
+  // Off: every quad goes to SDL on its own as soon as it is drawn, as a
+  // reference for the batched frames (on by default).
+  virtual void Test_SetBatching(bool on) = 0;
+  // While on, every polygon handed to SDL is kept (oldest first) until
+  // recording is switched on again; the benchmark draws them again with
+  // SDL alone, on the native renderer.
+  virtual void Test_RecordPolygons(bool on) = 0;
+  virtual const std::vector<hgeDrawnPolygon>& Test_GetPolygons() = 0;
+  // The SDL_Renderer the engine draws with, null without a window.
+  virtual void* Test_GetNativeRenderer() = 0;
 };
 
 // Creates the engine on first call (later calls add a reference).

@@ -540,6 +540,16 @@ float hgeEngine::Timer_GetTime() { return time_; }
 void hgeEngine::Test_SetFixedDelta(float seconds) { fixedDelta_ = seconds > 0 ? seconds : 0; }
 void hgeEngine::Test_CaptureFrames(bool on) { capture_ = on; }
 const std::vector<uint32_t>& hgeEngine::Test_GetFrame() { return frame_; }
+void hgeEngine::Test_SetBatching(bool on) {
+  FlushBatch();
+  batching_ = on;
+}
+void hgeEngine::Test_RecordPolygons(bool on) {
+  if (on) polygons_.clear();
+  recordPolygons_ = on;
+}
+const std::vector<hgeDrawnPolygon>& hgeEngine::Test_GetPolygons() { return polygons_; }
+void* hgeEngine::Test_GetNativeRenderer() { return renderer_; }
 const std::vector<std::wstring>& hgeEngine::Test_GetLog() { return log_; }
 int hgeEngine::Test_GetDecodedTextureCount() { return decodedTextures_; }
 

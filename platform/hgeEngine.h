@@ -20,6 +20,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct QuadCorner;
 union SDL_Event;
 
@@ -93,6 +94,10 @@ class hgeEngine : public HGE {
   void Test_SetBaseFolder(const std::string& utf8Folder) override;
   void Test_SetShownListener(void (*listener)(void* context), void* context) override;
   int Test_GetDecodedTextureCount() override;
+  void Test_SetBatching(bool on) override;
+  void Test_RecordPolygons(bool on) override;
+  const std::vector<hgeDrawnPolygon>& Test_GetPolygons() override;
+  void* Test_GetNativeRenderer() override;
 
  private:
   // One input happening, from SDL or injected; applied at the start of a frame.
@@ -113,8 +118,12 @@ class hgeEngine : public HGE {
     std::vector<uint32_t> pixels;  // ARGB, width * height, once decoded
     std::wstring file;             // the picture still to decode; empty once decoded
     bool unreadable = false;       // the file no longer decoded: no pixels at all
-    SDL_Texture* gpu = nullptr;
-    bool stale = true;         // GPU copy missing or older than the pixels
+    // A GPU copy per texture filter (0 nearest, 1 linear), each made when
+    // first drawn with it: SDL reads a texture's filter only when its queued
+    // draws run, so one copy drawn both ways would have to flush at every
+    // change.
+    SDL_Texture* gpu[2] = {nullptr, nullptr};
+    bool stale[2] = {true, true};  // GPU copy missing or older than the pixels
     bool writeLocked = false;  // locked for writing: upload at unlock
   };
 
@@ -141,10 +150,15 @@ class hgeEngine : public HGE {
   // Decodes the pixels of a texture loaded from a file; false when they
   // cannot be had (the file no longer reads as the picture it was).
   bool DecodePixels(Texture& texture);
-  SDL_Texture* GpuTexture(Texture& texture);
+  SDL_Texture* GpuTexture(Texture& texture, bool filter);
   SDL_Texture* WhiteTexture();
-  // Hands a convex polygon to SDL, in one call or a triangle at a time.
-  void DrawPolygon(SDL_Texture* gpu, const QuadCorner* corners, int count, bool triangleAtATime);
+  // Adds a convex polygon to the batch (or hands it to SDL at once while
+  // batching is off); separateTriangles keeps the software renderer from
+  // seeing two of its triangles as one rectangle.
+  void DrawPolygon(SDL_Texture* gpu, int blend, const QuadCorner* corners, int count,
+                   bool separateTriangles);
+  // Hands the batch to SDL in one call.
+  void FlushBatch();
   void DropGpuTextures();
   void CaptureFrame();
 
@@ -211,6 +225,13 @@ class hgeEngine : public HGE {
   float tcx_ = 0, tcy_ = 0, tdx_ = 0, tdy_ = 0, trot_ = 0, tsx_ = 1, tsy_ = 1;
   bool transformOn_ = false;
 
+  // The batch: polygons of one texture and blend mode, in drawing order,
+  // waiting to go to SDL in one call.
+  SDL_Texture* batchTexture_ = nullptr;
+  int batchBlend_ = 0;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+
   // Textures by handle; handles are never reused.
   std::unordered_map<HTEXTURE, std::unique_ptr<Texture>> textures_;
   HTEXTURE nextTexture_ = 1;
@@ -219,6 +240,9 @@ class hgeEngine : public HGE {
   // Test hooks.
   bool capture_ = false;
   std::vector<uint32_t> frame_;
+  bool batching_ = true;
+  bool recordPolygons_ = false;
+  std::vector<hgeDrawnPolygon> polygons_;
   std::mutex logMutex_;
   std::vector<std::wstring> log_;
   bool keepLog_ = true;

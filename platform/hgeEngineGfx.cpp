@@ -1,7 +1,8 @@
-// Drawing and textures: quads go straight to SDL_RenderGeometry after the
-// view transform is applied on the CPU; textures live as ARGB pixels on the
-// CPU, decoded from their files when first needed, and get a GPU copy when
-// first drawn.
+// Drawing and textures: quads get the view transform on the CPU and are cut
+// to the screen, then wait in a batch while they share texture, blend mode
+// and filter, and go to SDL_RenderGeometry in one call; textures live as ARGB
+// pixels on the CPU, decoded from their files when first needed, and get a
+// GPU copy per filter when first drawn with it.
 #include <SDL.h>
 
 #include <algorithm>
@@ -50,6 +51,7 @@ bool hgeEngine::Gfx_BeginScene(HTEXTURE target) {
     return false;
   }
   inScene_ = true;
+  FlushBatch();
   Gfx_SetClipping();
   Gfx_SetTransform();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -59,6 +61,7 @@ bool hgeEngine::Gfx_BeginScene(HTEXTURE target) {
 
 void hgeEngine::Gfx_EndScene() {
   if (!renderer_ || !inScene_) return;
+  FlushBatch();
   if (capture_) CaptureFrame();
   SDL_RenderPresent(renderer_);
   inScene_ = false;
@@ -79,12 +82,15 @@ void hgeEngine::CaptureFrame() {
 
 void hgeEngine::Gfx_Clear(uint32_t color) {
   if (!renderer_) return;
+  FlushBatch();
   SDL_Color c = ToSdlColor(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
 void hgeEngine::Gfx_SetClipping(int x, int y, int w, int h) {
+  // The batch was cut to the rectangle it was drawn under.
+  FlushBatch();
   if (x == 0 && y == 0 && w == 0 && h == 0) {
     clipOn_ = false;
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -115,27 +121,18 @@ void hgeEngine::Gfx_SetTransform(float cx, float cy, float dx, float dy, float r
 
 void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
   if (!renderer_ || !quad) return;
-  SDL_BlendMode mode = quad->blend == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   // Solid quads go through a white texel too: the software renderer blends
   // untextured geometry as alpha whatever the mode.
   SDL_Texture* gpu = nullptr;
   if (quad->tex) {
     Texture* texture = FindTexture(quad->tex);
     if (!texture) return;
-    gpu = GpuTexture(*texture);
+    gpu = GpuTexture(*texture, textureFilter_);
   } else {
     gpu = WhiteTexture();
   }
   if (!gpu) return;
-  SDL_SetTextureBlendMode(gpu, mode);
-  // The scale mode is read when queued draws run, so draws queued under the
-  // other mode go out first.
-  SDL_ScaleMode scale = textureFilter_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  SDL_ScaleMode current;
-  if (SDL_GetTextureScaleMode(gpu, &current) != 0 || current != scale) {
-    SDL_RenderFlush(renderer_);
-    SDL_SetTextureScaleMode(gpu, scale);
-  }
+  const int blend = quad->blend == BLEND_ADD ? BLEND_ADD : BLEND_ALPHA;
 
   float cosRot = 1, sinRot = 0;
   if (trot_ != 0) {
@@ -174,17 +171,13 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
   for (int i = 0; i < count && !cut; ++i) {
     cut = corners[i].x != uncut[i].x || corners[i].y != uncut[i].y;
   }
-  // A whole axis-aligned quad goes out as one call; SDL's software renderer
-  // draws it as a copy. A turned or cut one goes out a triangle at a time:
-  // that renderer takes two triangles forming a turned rectangle for a
-  // rotated copy and maps it wrongly, and a cut rectangle may start at
-  // another corner.
-  if (!cut && IsAxisAligned(corners)) {
-    DrawPolygon(gpu, corners, count, false);
-    return;
-  }
-  if (!softwareRenderer_) {
-    DrawPolygon(gpu, corners, count, true);
+  // A whole axis-aligned quad goes out as one polygon; SDL's software
+  // renderer draws its two triangles as a copy, turned or mirrored as the
+  // corners say. That renderer's triangle fill maps a turned or cut one
+  // wrongly when two of its triangles share an edge, so there the others'
+  // triangles stay apart. The other renderers draw triangles as they come.
+  if (!softwareRenderer_ || (!cut && IsAxisAligned(corners))) {
+    DrawPolygon(gpu, blend, corners, count, false);
     return;
   }
   // The software renderer's triangle fill overflows its 32-bit sums when a
@@ -208,7 +201,7 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
   const double texels = std::max(1.0, (uHigh - uLow) * double(tw) + (vHigh - vLow) * double(th));
   const double side = std::max(16.0, std::floor(std::sqrt(double(1 << 26) / texels)));
   if (double(right - left) <= side && double(bottom - top) <= side) {
-    DrawPolygon(gpu, corners, count, true);
+    DrawPolygon(gpu, blend, corners, count, true);
     return;
   }
   for (double y = top; y < bottom; y += side) {
@@ -217,35 +210,84 @@ void hgeEngine::Gfx_RenderQuad(const hgeQuad* quad) {
       for (int i = 0; i < count; ++i) piece[i] = corners[i];
       const int n = ClipToRectangle(piece, count, float(x), float(y), float(std::min(x + side, double(right))),
                                     float(std::min(y + side, double(bottom))));
-      if (n >= 3) DrawPolygon(gpu, piece, n, true);
+      if (n >= 3) DrawPolygon(gpu, blend, piece, n, true);
     }
   }
 }
 
-void hgeEngine::DrawPolygon(SDL_Texture* gpu, const Corner* corners, int count,
-                            bool triangleAtATime) {
-  SDL_Vertex vertices[kMaxCorners];
-  int indices[3 * (kMaxCorners - 2)];
+void hgeEngine::DrawPolygon(SDL_Texture* gpu, int blend, const Corner* corners, int count,
+                            bool separateTriangles) {
+  // SDL refuses a whole call when one texture coordinate lies outside
+  // [0, 1]: such a polygon draws nothing, and must not take a batch with it.
   for (int i = 0; i < count; ++i) {
     const Corner& in = corners[i];
-    vertices[i].position = SDL_FPoint{in.x, in.y};
-    vertices[i].color =
-        SDL_Color{ToByte(in.c[0]), ToByte(in.c[1]), ToByte(in.c[2]), ToByte(in.c[3])};
-    vertices[i].tex_coord = SDL_FPoint{in.u, in.v};
+    if (in.u < 0.0f || in.v < 0.0f || in.u > 1.0f || in.v > 1.0f) return;
   }
-  int indexCount = 0;
+  if (recordPolygons_) {
+    hgeDrawnPolygon& drawn = polygons_.emplace_back();
+    drawn.nativeTexture = gpu;
+    drawn.blend = blend;
+    drawn.separateTriangles = separateTriangles;
+    drawn.count = count;
+    for (int i = 0; i < count; ++i) {
+      const Corner& in = corners[i];
+      drawn.v[i] = hgeDrawnVertex{in.x,           in.y,           ToByte(in.c[0]), ToByte(in.c[1]),
+                                  ToByte(in.c[2]), ToByte(in.c[3]), in.u,           in.v};
+    }
+  }
+  if (batchTexture_ != gpu || batchBlend_ != blend) {
+    FlushBatch();
+    batchTexture_ = gpu;
+    batchBlend_ = blend;
+  }
+  const auto vertex = [](const Corner& in) {
+    return SDL_Vertex{SDL_FPoint{in.x, in.y},
+                      SDL_Color{ToByte(in.c[0]), ToByte(in.c[1]), ToByte(in.c[2]), ToByte(in.c[3])},
+                      SDL_FPoint{in.u, in.v}};
+  };
+  // A fan from the first corner; apart, each triangle has corners of its
+  // own, so that no two of them share an edge.
   for (int i = 0; i + 2 < count; ++i) {
-    indices[indexCount++] = 0;
-    indices[indexCount++] = i + 1;
-    indices[indexCount++] = i + 2;
+    if (!separateTriangles) {
+      const int first = int(batchVertices_.size());
+      batchIndices_.insert(batchIndices_.end(), {first, first + i + 1, first + i + 2});
+      continue;
+    }
+    for (int corner : {0, i + 1, i + 2}) {
+      batchIndices_.push_back(int(batchVertices_.size()));
+      batchVertices_.push_back(vertex(corners[corner]));
+    }
   }
-  if (!triangleAtATime) {
-    SDL_RenderGeometry(renderer_, gpu, vertices, count, indices, indexCount);
-    return;
+  if (!separateTriangles) {
+    for (int i = 0; i < count; ++i) batchVertices_.push_back(vertex(corners[i]));
   }
-  for (int i = 0; i < indexCount; i += 3) {
-    SDL_RenderGeometry(renderer_, gpu, vertices, count, indices + i, 3);
+  // Unbatched, every quad goes out as it comes; triangles that must stay
+  // apart one call each.
+  if (!batching_) {
+    if (!separateTriangles) {
+      FlushBatch();
+      return;
+    }
+    const std::vector<SDL_Vertex> vertices = std::move(batchVertices_);
+    batchVertices_.clear();
+    batchIndices_.clear();
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+      batchVertices_.assign(vertices.begin() + long(i), vertices.begin() + long(i) + 3);
+      batchIndices_.assign({0, 1, 2});
+      FlushBatch();
+    }
   }
+}
+
+void hgeEngine::FlushBatch() {
+  if (!batchIndices_.empty() && renderer_ && batchTexture_) {
+    SDL_SetTextureBlendMode(batchTexture_,
+                            batchBlend_ == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
+                       batchIndices_.data(), int(batchIndices_.size()));
+  }
+  batchVertices_.clear();
+  batchIndices_.clear();
 }
 
 // --- Textures
@@ -255,20 +297,25 @@ hgeEngine::Texture* hgeEngine::FindTexture(HTEXTURE tex) {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 
-SDL_Texture* hgeEngine::GpuTexture(Texture& texture) {
+SDL_Texture* hgeEngine::GpuTexture(Texture& texture, bool filter) {
   if (!renderer_ || !DecodePixels(texture)) return nullptr;
-  if (!texture.gpu) {
-    texture.gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    texture.width, texture.height);
-    if (!texture.gpu) return nullptr;
-    SDL_SetTextureBlendMode(texture.gpu, SDL_BLENDMODE_BLEND);
-    texture.stale = true;
+  const int copy = filter ? 1 : 0;
+  SDL_Texture*& gpu = texture.gpu[copy];
+  if (!gpu) {
+    gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                            texture.width, texture.height);
+    if (!gpu) return nullptr;
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, filter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    texture.stale[copy] = true;
   }
-  if (texture.stale) {
-    SDL_UpdateTexture(texture.gpu, nullptr, texture.pixels.data(), texture.width * 4);
-    texture.stale = false;
+  if (texture.stale[copy]) {
+    // Polygons of the batch drawn before the pixels changed show the old ones.
+    if (batchTexture_ == gpu) FlushBatch();
+    SDL_UpdateTexture(gpu, nullptr, texture.pixels.data(), texture.width * 4);
+    texture.stale[copy] = false;
   }
-  return texture.gpu;
+  return gpu;
 }
 
 SDL_Texture* hgeEngine::WhiteTexture() {
@@ -283,13 +330,19 @@ SDL_Texture* hgeEngine::WhiteTexture() {
 }
 
 void hgeEngine::DropGpuTextures() {
+  // What the batch holds goes with the renderer.
+  batchTexture_ = nullptr;
+  batchVertices_.clear();
+  batchIndices_.clear();
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
   for (auto& entry : textures_) {
     Texture& texture = *entry.second;
-    if (texture.gpu) SDL_DestroyTexture(texture.gpu);
-    texture.gpu = nullptr;
-    texture.stale = true;
+    for (int copy = 0; copy < 2; ++copy) {
+      if (texture.gpu[copy]) SDL_DestroyTexture(texture.gpu[copy]);
+      texture.gpu[copy] = nullptr;
+      texture.stale[copy] = true;
+    }
   }
 }
 
@@ -330,7 +383,7 @@ bool hgeEngine::DecodePixels(Texture& texture) {
   }
   texture.pixels = std::move(image.argb);
   texture.file.clear();
-  texture.stale = true;
+  texture.stale[0] = texture.stale[1] = true;
   ++decodedTextures_;
   return true;
 }
@@ -349,7 +402,11 @@ HTEXTURE hgeEngine::Texture_Create(int width, int height) {
 void hgeEngine::Texture_Free(HTEXTURE tex) {
   auto it = textures_.find(tex);
   if (it == textures_.end()) return;
-  if (it->second->gpu) SDL_DestroyTexture(it->second->gpu);
+  for (SDL_Texture* gpu : it->second->gpu) {
+    if (!gpu) continue;
+    if (batchTexture_ == gpu) FlushBatch();
+    SDL_DestroyTexture(gpu);
+  }
   textures_.erase(it);
 }
 
@@ -374,5 +431,5 @@ void hgeEngine::Texture_Unlock(HTEXTURE tex) {
   Texture* texture = FindTexture(tex);
   if (!texture || !texture->writeLocked) return;
   texture->writeLocked = false;
-  texture->stale = true;
+  texture->stale[0] = texture->stale[1] = true;
 }

@@ -1,12 +1,16 @@
-// The quad renderer, read back pixel by pixel from the dummy video driver.
+// The quad renderer, read back pixel by pixel from the dummy video driver
+// (and from OpenGL under Xvfb, run_gfx_xvfb.sh).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "EngineTestUtil.h"
 #include "HeadlessWindow.h"
+#include "TestPictures.h"
 #include "hge.h"
 
 namespace {
@@ -531,4 +535,144 @@ TEST_F(EngineGfx, RotatedTexturedQuadKeepsItsMapping) {
     }
   }
   hge_->Texture_Free(tex);
+}
+
+namespace {
+
+// A scene that exercises every way a quad reaches SDL: runs of one texture,
+// blend and filter changes within them, solid quads, corner colours, turned
+// and mirrored quads, quads cut by the screen's edge and by a clip
+// rectangle, a picture large enough to go out in pieces, a quad whose
+// texture coordinates SDL refuses, and a texture rewritten after it was
+// drawn in the same frame.
+class BatchScene {
+ public:
+  explicit BatchScene(HGE* hge) : hge_(hge) {
+    sheet_ = MakeTexture(64, 32, [](int x, int y) {
+      return 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 8) << 8 | uint32_t((x ^ y) * 4);
+    });
+    glow_ = MakeTexture(16, 16, [](int x, int y) {
+      const int d = std::abs(x - 8) + std::abs(y - 8);
+      return uint32_t(std::max(0, 255 - d * 30)) << 24 | 0x00FFC040u;
+    });
+    floor_ = MakeTexture(800, 1200, [](int x, int y) {
+      return y < 600 ? 0xFF804020u : (x < 200 ? 0xFF20A040u : 0xFF3050C0u);
+    });
+    changing_ = MakeTexture(4, 4, [](int, int) { return 0xFFFF0000u; });
+  }
+  ~BatchScene() {
+    for (HTEXTURE t : {sheet_, glow_, floor_, changing_}) hge_->Texture_Free(t);
+  }
+
+  void Draw() {
+    // The floor hangs over the top of the screen: cut, and on the software
+    // renderer drawn in pieces.
+    Quad(0, -600, 800, 600, floor_);
+    for (int i = 0; i < 40; ++i) {
+      // A run of sprites of one sheet, each a cell of its own.
+      const float x = float(20 + (i % 10) * 75), y = float(40 + (i / 10) * 60);
+      hgeQuad q = MakeQuad(x, y, x + 48, y + 40, 0xFFFFFFFF, sheet_);
+      for (hgeVertex& v : q.v) {
+        v.tx = v.tx * 0.25f + float(i % 4) * 0.25f;
+        v.ty = v.ty * 0.5f + float((i / 4) % 2) * 0.5f;
+      }
+      if (i % 7 == 3) q.v[2].col = 0x80FF8040;  // corner colours
+      if (i % 9 == 4) std::swap(q.v[0].tx, q.v[1].tx), std::swap(q.v[3].tx, q.v[2].tx);
+      hge_->Gfx_RenderQuad(&q);
+      // Glows between them, added, and now and then filtered.
+      if (i % 3 == 0) {
+        if (i % 6 == 0) hge_->System_SetStateBool(hgeState::TextureFilter, true);
+        Quad(x + 30, y + 20, x + 62, y + 52, glow_, 0xC0FFFFFF, BLEND_ADD);
+        hge_->System_SetStateBool(hgeState::TextureFilter, false);
+      }
+      if (i % 8 == 5) Quad(x - 5, y - 5, x + 5, y + 5, 0, 0x80FFFFFF);  // solid
+    }
+    // Turned: a quarter turn and an odd angle, through the transform.
+    for (float angle : {1.5707963f, 0.4f, -2.2f}) {
+      hge_->Gfx_SetTransform(400, 300, 0, 0, angle, 1, 1);
+      Quad(330, 260, 470, 340, sheet_);
+    }
+    // Mirrored by a negative scale, and zoomed about the centre.
+    hge_->Gfx_SetTransform(400, 300, 0, 0, 0, -1, 1);
+    Quad(100, 420, 260, 520, sheet_);
+    hge_->Gfx_SetTransform(400, 300, 15, -10, 0, 0.75f, 0.75f);
+    Quad(600, 400, 900, 700, sheet_);  // also cut at the screen's corner
+    hge_->Gfx_SetTransform();
+    // Cut by a clip rectangle.
+    hge_->Gfx_SetClipping(500, 450, 180, 90);
+    Quad(450, 420, 720, 580, sheet_, 0xFFFFFFFF);
+    Quad(560, 470, 640, 520, glow_, 0xFFFFFFFF, BLEND_ADD);
+    hge_->Gfx_SetClipping();
+    // Texture coordinates SDL refuses: nothing of it shows, nothing else is lost.
+    hgeQuad bad = MakeQuad(770, 300, 790, 340, 0xFFFFFFFF, sheet_);
+    bad.v[1].tx = 1.5f;
+    hge_->Gfx_RenderQuad(&bad);
+    Quad(770, 350, 790, 390, sheet_);
+    // Drawn, rewritten, drawn again: red, then green.
+    Quad(20, 540, 60, 580, changing_);
+    uint32_t* pixels = hge_->Texture_Lock(changing_, false);
+    for (int i = 0; i < 16; ++i) pixels[i] = 0xFF00FF00u;
+    hge_->Texture_Unlock(changing_);
+    Quad(70, 540, 110, 580, changing_);
+    pixels = hge_->Texture_Lock(changing_, false);
+    for (int i = 0; i < 16; ++i) pixels[i] = 0xFFFF0000u;
+    hge_->Texture_Unlock(changing_);
+  }
+
+ private:
+  template <typename Fill>
+  HTEXTURE MakeTexture(int w, int h, Fill fill) {
+    HTEXTURE tex = hge_->Texture_Create(w, h);
+    uint32_t* pixels = hge_->Texture_Lock(tex, false);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) pixels[y * w + x] = fill(x, y);
+    }
+    hge_->Texture_Unlock(tex);
+    return tex;
+  }
+  void Quad(float x0, float y0, float x1, float y1, HTEXTURE tex, uint32_t colour = 0xFFFFFFFF,
+            int blend = BLEND_ALPHA) {
+    hgeQuad q = MakeQuad(x0, y0, x1, y1, colour, tex, blend);
+    hge_->Gfx_RenderQuad(&q);
+  }
+
+  HGE* hge_;
+  HTEXTURE sheet_ = 0, glow_ = 0, floor_ = 0, changing_ = 0;
+};
+
+}  // namespace
+
+// Quads that share texture, blend mode and filter go to SDL in one call; the
+// frame is the same, pixel for pixel, as when each goes alone.
+TEST_F(EngineGfx, BatchedFrameEqualsTheUnbatchedOne) {
+  // Which renderer drew it (the run under Xvfb checks for OpenGL).
+  SDL_RendererInfo info{};
+  auto* renderer = static_cast<SDL_Renderer*>(hge_->Test_GetNativeRenderer());
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
+  std::printf("# renderer %s\n", info.name);
+  BatchScene scene(hge_);
+  std::vector<uint32_t> frames[2];
+  for (bool batching : {false, true}) {
+    hge_->Test_SetBatching(batching);
+    Frame([&] { scene.Draw(); });
+    frames[batching] = hge_->Test_GetFrame();
+  }
+  hge_->Test_SetBatching(true);
+  ASSERT_EQ(frames[0].size(), frames[1].size());
+  size_t differing = 0, first = 0;
+  for (size_t i = 0; i < frames[0].size(); ++i) {
+    if (frames[0][i] != frames[1][i] && differing++ == 0) first = i;
+  }
+  EXPECT_EQ(differing, 0u) << "first at (" << first % kW << ", " << first / kW << "): 0x"
+                           << std::hex << frames[0][first] << " unbatched, 0x" << frames[1][first]
+                           << " batched";
+  // The scene is drawn: the floor's lower half, the texture rewritten
+  // between two draws shows both of its colours, the refused quad nothing.
+  EXPECT_EQ(Pixel(400, 590), 0x3050C0u);
+  EXPECT_EQ(Pixel(40, 560), 0xFF0000u);
+  EXPECT_EQ(Pixel(90, 560), 0x00FF00u);
+  EXPECT_EQ(Pixel(780, 320), 0x3050C0u);
+  EXPECT_NE(Pixel(780, 370), 0x3050C0u);
+  EXPECT_TRUE(SaveTestPicture(hge_->Test_GetFrame(), kW, kH, "engine-batched-scene.png"));
 }
