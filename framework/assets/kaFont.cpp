@@ -207,7 +207,7 @@ std::wstring kaFont::WrapText(const std::wstring& text, float width, int* lineCo
 
 void kaFont::RenderBox(float x, float y, float w, float h, int align, const std::wstring& text) {
   int lines = 0;
-  const std::wstring wrapped = WrapText(text, w, &lines);
+  const std::wstring& wrapped = CachedWrap(text, w, &lines);
   const float height = mSpacing * mLineHeight * mScale * float(lines);
   switch (align & 3) {
     case kAlignRight:
@@ -230,6 +230,27 @@ void kaFont::RenderBox(float x, float y, float w, float h, int align, const std:
       break;
   }
   Render(x, y, align, wrapped.c_str());
+}
+
+const std::wstring& kaFont::CachedWrap(const std::wstring& text, float width, int* lineCount) {
+  for (const Wrapped& entry : mWrapCache) {
+    if (entry.width == width && entry.scale == mScale && entry.proportion == mProportion &&
+        entry.tracking == mTracking && entry.text == text) {
+      *lineCount = entry.lines;
+      return entry.wrapped;
+    }
+  }
+  if (mWrapCache.size() < kWrapCacheSize) mWrapCache.emplace_back();
+  Wrapped& entry = mWrapCache[mWrapNext % mWrapCache.size()];
+  mWrapNext = (mWrapNext + 1) % kWrapCacheSize;
+  entry.text = text;
+  entry.width = width;
+  entry.scale = mScale;
+  entry.proportion = mProportion;
+  entry.tracking = mTracking;
+  entry.wrapped = WrapText(text, width, &entry.lines);
+  *lineCount = entry.lines;
+  return entry.wrapped;
 }
 
 float kaFont::GetStringWidth(const wchar_t* text, bool multiline) const {
@@ -270,12 +291,13 @@ const std::wstring& kaFont::Expand(const wchar_t* format, ...) {
   if (!format) return text;
   // vswprintf fails on a result that does not fit, so grow until it does,
   // then keep the first characters.
-  std::vector<wchar_t> buffer;
-  for (size_t size = kMaxExpandedLength + 2; size <= (size_t(1) << 20); size *= 8) {
-    buffer.assign(size, L'\0');
+  // One buffer for every expansion, kept at the largest size needed.
+  static std::vector<wchar_t> buffer;
+  for (size_t size = std::max(buffer.size(), kMaxExpandedLength + 2); size <= (size_t(1) << 20); size *= 8) {
+    if (buffer.size() < size) buffer.resize(size);
     va_list args;
     va_start(args, format);
-    const int n = std::vswprintf(buffer.data(), size, format, args);
+    const int n = std::vswprintf(buffer.data(), buffer.size(), format, args);
     va_end(args);
     if (n >= 0) {
       text.assign(buffer.data(), std::min(size_t(n), kMaxExpandedLength));

@@ -132,6 +132,9 @@ class kaFont {
   void ReadChars(const uint8_t* data, size_t size);
   const Glyph* GlyphFor(wchar_t character) const;
   float LineStartX(float x, int align, const wchar_t* line) const;
+  // WrapText through a few remembered results: a box drawn every frame is
+  // wrapped once while its text, width and sizes stay.
+  const std::wstring& CachedWrap(const std::wstring& text, float width, int* lineCount);
 
   // The expansion into the one text buffer all fonts share.
   static const std::wstring& Expand(const wchar_t* format, ...);
@@ -148,4 +151,14 @@ class kaFont {
   float mTracking = 0.0f;
   float mSpacing = 1.0f;
   uint32_t mColour = 0xFFFFFFFFu;
+
+  struct Wrapped {
+    std::wstring text;
+    float width = 0.0f, scale = 0.0f, proportion = 0.0f, tracking = 0.0f;
+    std::wstring wrapped;
+    int lines = 0;
+  };
+  static constexpr size_t kWrapCacheSize = 8;
+  std::vector<Wrapped> mWrapCache;
+  size_t mWrapNext = 0;  // the entry the next new wrap replaces
 };

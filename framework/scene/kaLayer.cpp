@@ -31,10 +31,34 @@ void kaLayer::InsertSorted(kaRenderable* child) {
                              [keyY, keyX](const kaRenderable* a, const kaRenderable*) {
                                return DrawsBefore(a, keyY, keyX);
                              });
-  mChildren.insert(at, child);
+  // Listed here already (put in again by hand): no fast path until a move
+  // leaves it standing once.
+  const bool twice = child->mListedIn == this;
+  child->mListedAt = mChildren.insert(at, child);
+  child->mListedIn = twice ? nullptr : this;
 }
 
-void kaLayer::Remove(kaRenderable* child) { mChildren.remove(child); }
+void kaLayer::Remove(kaRenderable* child) {
+  if (child->mListedIn == this) child->mListedIn = nullptr;
+  mChildren.remove(child);
+}
+
+void kaLayer::Reposition(kaRenderable* child) {
+  if (child->mListedIn == this) {
+    // The place InsertSorted gives is before the first other child that does
+    // not draw before this one: unchanged while the one before draws before
+    // it and the one after does not.
+    const float keyY = child->GetSortKeyY();
+    const float keyX = child->GetSortKeyX();
+    const auto at = child->mListedAt;
+    const auto next = std::next(at);
+    const bool afterPrevious = at == mChildren.begin() || DrawsBefore(*std::prev(at), keyY, keyX);
+    const bool beforeNext = next == mChildren.end() || !DrawsBefore(*next, keyY, keyX);
+    if (afterPrevious && beforeNext) return;
+  }
+  Remove(child);
+  InsertSorted(child);
+}
 
 void kaLayer::RenderAt(float offsetX, float offsetY) {
   const float layerAlpha = GetAlpha();

@@ -26,6 +26,9 @@ class kaLayer : public kaRenderable {
   void InsertSorted(kaRenderable* child);
   // Takes every occurrence of the pointer out of the list (no delete).
   void Remove(kaRenderable* child);
+  // Remove then InsertSorted; a child whose neighbours still frame its keys
+  // stays where it is without a walk of the list.
+  void Reposition(kaRenderable* child);
 
   // Draws each visible child at the offset, its alpha multiplied by the
   // layer's for the draw only.

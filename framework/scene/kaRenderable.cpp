@@ -32,6 +32,5 @@ void kaRenderable::SetLayer(kaLayer* layer) {
 
 void kaRenderable::Resort() {
   if (!mLayer) return;
-  mLayer->Remove(this);
-  mLayer->InsertSorted(this);
+  mLayer->Reposition(this);
 }

@@ -4,6 +4,8 @@
 // position setters keep it there, and destruction takes it out.
 #pragma once
 
+#include <list>
+
 #include "scene/kaMovable.h"
 
 class kaLayer;
@@ -47,4 +49,8 @@ class kaRenderable : public kaMovable {
 
  private:
   friend class kaLayer;
+  // Where InsertSorted last put this object, in the list of mListedIn; null
+  // once taken out. Lets a move that keeps the order cost no walk.
+  kaLayer* mListedIn = nullptr;
+  std::list<kaRenderable*>::iterator mListedAt;
 };

@@ -269,6 +269,28 @@ TEST_F(FontTest, PlacesWrappedTextInTheBox) {
   EXPECT_EQ(LitBox(135, 160), (Box{115, 137, 118, 142}));
 }
 
+// A box drawn again wraps as a fresh one would, once its text, width or size
+// changed.
+TEST_F(FontTest, ABoxDrawnAgainFollowsItsTextWidthAndScale) {
+  WriteFont("test.fnt", TestFontBytes());
+  kaFont font(kFontName, false);
+  const auto bottomBox = [&](float w, const wchar_t* text) {
+    Frame([&] { font.RenderBox(100, 100, w, 40, kaFont::kAlignBottom, text); });
+    return LitBox();
+  };
+  const Box twoLines = bottomBox(20, L"AA AA");
+  EXPECT_EQ(bottomBox(20, L"AA AA"), twoLines);
+  EXPECT_EQ(bottomBox(60, L"AA AA"), (Box{101, 132, 126, 137}));  // one line
+  EXPECT_EQ(bottomBox(20, L"AA"), (Box{101, 132, 110, 137}));
+  EXPECT_EQ(bottomBox(20, L"AA AA"), twoLines);
+  font.SetScale(2);
+  EXPECT_NE(bottomBox(20, L"AA AA"), twoLines);
+  font.SetScale(1);
+  EXPECT_EQ(bottomBox(20, L"AA AA"), twoLines);
+  for (int i = 0; i < 20; ++i) bottomBox(float(20 + i), L"AA AA");  // more boxes than remembered
+  EXPECT_EQ(bottomBox(20, L"AA AA"), twoLines);
+}
+
 TEST_F(FontTest, ExpandsOnlyTheProgramsFormats) {
   EXPECT_EQ(kaFont::Format(L"%d of %ls", 3, L"five"), L"3 of five");
   // A text argument is never read as a format.

@@ -1,6 +1,7 @@
 // Draw order, alpha and ownership of layers and the layer manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -101,6 +102,46 @@ TEST(Layer, PositionSettersResortAtOnce) {
   EXPECT_EQ(layer.GetChildren().size(), 4u);
   a->SetY(0);
   EXPECT_EQ(ListedIds(layer), (std::vector<int>{1, 2, 3}));
+}
+
+// Moves that keep a child between its neighbours leave it in place; the
+// order after any run of moves, ties included, is the one that taking the
+// child out and inserting it again gives.
+TEST(Layer, MovesKeepTheOrderOfAFreshInsertion) {
+  kaLayer layer;
+  std::vector<Probe*> probes;
+  std::vector<int> model;  // ids in the expected order
+  std::vector<std::pair<float, float>> keys(12);
+  const auto drawsBefore = [&](int a, float y, float x) {
+    return keys[size_t(a)].second < y || (keys[size_t(a)].second == y && keys[size_t(a)].first < x);
+  };
+  const auto place = [&](int id) {
+    model.erase(std::remove(model.begin(), model.end(), id), model.end());
+    auto at = model.begin();
+    while (at != model.end() && drawsBefore(*at, keys[size_t(id)].second, keys[size_t(id)].first)) ++at;
+    model.insert(at, id);
+  };
+  unsigned seed = 7;
+  const auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int id = 0; id < 12; ++id) {
+    keys[size_t(id)] = {float(next(3)), float(next(4))};
+    probes.push_back(new Probe(id, keys[size_t(id)].first, keys[size_t(id)].second));
+    probes.back()->SetLayer(&layer);
+    place(id);
+  }
+  ASSERT_EQ(ListedIds(layer), model);
+  for (int step = 0; step < 400; ++step) {
+    const int id = int(next(12));
+    // Often a move that changes nothing, or only a little.
+    if (next(2) == 0) keys[size_t(id)].second = float(next(4));
+    if (next(2) == 0) keys[size_t(id)].first = float(next(3));
+    probes[size_t(id)]->SetPosition(keys[size_t(id)].first, keys[size_t(id)].second);
+    place(id);
+    ASSERT_EQ(ListedIds(layer), model) << "step " << step;
+  }
 }
 
 TEST(Layer, SetLayerJoinsLeavesAndMovesBetweenLayers) {
