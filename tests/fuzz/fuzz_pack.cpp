@@ -1,8 +1,10 @@
 // The resource pack over any archive (the fixed password of the seeds): a
 // pack that passes its check reads its entries the same each time, never
-// more than the size limit; one that does not pass is closed.
+// more than the size limit, and the start of each entry as the whole begins;
+// one that does not pass is closed.
 #include <zip.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(pack.Read(name, out));
     FUZZ_CHECK(std::vector<uint8_t>(out.data(), out.data() + out.size()) == first);
     FUZZ_CHECK(first.size() <= 64u * 1024u * 1024u);
+    // The start of an entry is the start of the whole, and its size the
+    // whole's.
+    for (size_t count : {size_t(0), size_t(1), size_t(128), first.size() + 5}) {
+      uint64_t whole = 0;
+      FUZZ_CHECK(pack.ReadStart(name, count, out, &whole));
+      FUZZ_CHECK(whole == first.size());
+      const size_t expected = std::min(count, first.size());
+      FUZZ_CHECK(out.size() == expected);
+      FUZZ_CHECK(std::equal(out.data(), out.data() + expected, first.begin()));
+    }
   }
   zip_discard(zip);
   return 0;
