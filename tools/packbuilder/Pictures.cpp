@@ -27,6 +27,7 @@
 #include "PicturesSliders.h"
 #include "PicturesTreatments.h"
 #include "PicturesTriage.h"
+#include "PicturesWorkshop.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ const std::vector<Picture>& RegisteredPictures() {
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
           TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
           TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
-          CutscenePictures(), ScreenPictures()}) {
+          CutscenePictures(), ScreenPictures(), WorkshopPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

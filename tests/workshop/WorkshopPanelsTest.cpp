@@ -1,0 +1,301 @@
+// The workshop's panels on the pack, headless, with injected input and the
+// fixed frame time: the catalogue grid, the outfit tab and the expenses tab.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "../game_session/SessionTestUtil.h"
+#include "TestPictures.h"
+#include "assets/kaTextureManager.h"
+#include "data/kaProfileStore.h"
+#include "scene/kaObjectAnimation.h"
+#include "staff/kaNurse.h"
+#include "ui/kaMenuButton.h"
+#include "ui/kaMenuButtonAttach.h"
+#include "ui/kaMenuSlider.h"
+#include "workshop/kaMachineScroller.h"
+#include "workshop/kaWorkshopExpenses.h"
+#include "workshop/kaWorkshopNurseColor.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+kaTextureEntry* Texture(const wchar_t* name) { return GetTextureManager()->GetTexture(name); }
+
+class WorkshopPanelsTest : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    hge_->Test_SetFixedDelta(kDt);
+    hge_->Test_InjectMouseMove(0, 0);
+    icons_ = std::make_unique<kaObjectAnimation>(Texture(L"Media\\Textures\\machines.dds"), 0.0f,
+                                                 0.0f, 0.0f, 35, 7, 5);
+  }
+  void TearDown() override {
+    icons_.reset();
+    SessionFixture::TearDown();
+  }
+
+  // One frame: the engine takes the injected input, the cursor follows it
+  // as the frame callback makes it, then the panel steps.
+  template <typename Step>
+  void Tick(Step step) {
+    ASSERT_TRUE(hge_->Test_RunFrame());
+    GetMouse()->UpdatePosition();
+    step(kDt);
+  }
+  template <typename Step>
+  void ClickAt(float x, float y, Step step) {
+    hge_->Test_InjectMouseMove(x, y);
+    Tick(step);
+    hge_->Test_InjectMouseButton(hgeKey::LButton, true);
+    Tick(step);
+    hge_->Test_InjectMouseButton(hgeKey::LButton, false);
+    Tick(step);
+  }
+  template <typename Step>
+  void Click(const hgeGUIObject* control, Step step) {
+    ASSERT_NE(control, nullptr);
+    ClickAt((control->rect.x1 + control->rect.x2) / 2, (control->rect.y1 + control->rect.y2) / 2,
+            step);
+  }
+
+  std::unique_ptr<kaMachineScroller> MakeGrid(int items) {
+    auto grid = std::make_unique<kaMachineScroller>(icons_.get(), 400.0f, 300.0f);
+    kaTextureEntry* sheet = Texture(L"Media\\Textures\\Workshop\\machineupgradesbuttons.dds");
+    for (int i = 0; i < items; ++i) grid->AddItem(true, sheet, i + 1, i + 1, nullptr);
+    // Any two-frame pictures serve as arrows here.
+    kaTextureEntry* arrow = Texture(L"Media\\Textures\\gui\\DAMINIBUTTONS.dds");
+    grid->AddArrows(arrow, arrow);
+    return grid;
+  }
+
+  std::unique_ptr<kaObjectAnimation> icons_;
+};
+
+// The limits, one row per click, clicks at a limit or mid-scroll ignored.
+TEST_F(WorkshopPanelsTest, TheGridScrollsOneWholeRowAtATimeWithinItsLimits) {
+  struct Case {
+    int items;
+    int rowsBelow;  // rows the grid can scroll down
+  };
+  for (const Case c : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{13, 2}}) {
+    SCOPED_TRACE(c.items);
+    auto grid = MakeGrid(c.items);
+    auto step = [&](float dt) { grid->Update(dt); };
+    const float row = grid->GetCellHeight();
+    ASSERT_GT(row, 0.0f);
+    EXPECT_EQ(grid->GetBottomLimit(), -row * float(c.rowsBelow));
+    EXPECT_EQ(grid->HasItems(), c.items > 0);
+    EXPECT_EQ(grid->GetSelectedId(), kaMachineScroller::kFirstItem);
+
+    // Down, and again at once while the first scroll runs.
+    Click(grid->GetControls().GetCtrl(kaMachineScroller::kDown), step);
+    Click(grid->GetControls().GetCtrl(kaMachineScroller::kDown), step);
+    for (int i = 0; i < 300 && grid->IsScrolling(); ++i) Tick(step);
+    EXPECT_FLOAT_EQ(grid->GetScrollOffset(), c.rowsBelow > 0 ? -row : 0.0f);
+    // Down to the limit and past it: whole rows only.
+    for (int k = 0; k < 4; ++k) {
+      Click(grid->GetControls().GetCtrl(kaMachineScroller::kDown), step);
+      for (int i = 0; i < 300 && grid->IsScrolling(); ++i) Tick(step);
+    }
+    EXPECT_FLOAT_EQ(grid->GetScrollOffset(), grid->GetBottomLimit());
+    const float rows = grid->GetScrollOffset() / row;
+    EXPECT_FLOAT_EQ(rows, std::round(rows));
+    // Up past the top.
+    for (int k = 0; k < 4; ++k) {
+      Click(grid->GetControls().GetCtrl(kaMachineScroller::kUp), step);
+      for (int i = 0; i < 300 && grid->IsScrolling(); ++i) Tick(step);
+    }
+    EXPECT_FLOAT_EQ(grid->GetScrollOffset(), 0.0f);
+  }
+}
+
+// Ids run row by row; an item half outside the window is drawn cut at its
+// edge and can be clicked, one wholly outside is hidden.
+TEST_F(WorkshopPanelsTest, ItemsBeyondTheWindowAreCutOrHidden) {
+  auto grid = MakeGrid(10);
+  auto step = [&](float dt) { grid->Update(dt); };
+  const float cw = grid->GetCellWidth(), ch = grid->GetCellHeight();
+  for (int id = 3; id < 13; ++id) {
+    const int k = id - 3;
+    EXPECT_FLOAT_EQ(grid->GetItem(id)->GetX(), grid->GetWindowLeft() + cw * float(k % 3) + cw / 2);
+    EXPECT_FLOAT_EQ(grid->GetItem(id)->GetY(), grid->GetWindowTop() + ch * float(k / 3) + ch / 2);
+  }
+  Tick(step);
+  EXPECT_TRUE(grid->GetItem(11)->bVisible);
+  EXPECT_FALSE(grid->GetItem(12)->bVisible);  // the fourth row, below the window
+
+  // Scroll until the fourth row is partly in the window.
+  Click(grid->GetControls().GetCtrl(kaMachineScroller::kDown), step);
+  const float windowBottom = grid->GetWindowTop() + 3 * ch;
+  kaMenuButton* item = grid->GetItem(12);
+  for (int i = 0; i < 300 && item->GetY() - icons_->GetDisplayHeight() / 2 + 6 > windowBottom; ++i)
+    Tick(step);
+  ASSERT_TRUE(grid->IsScrolling());
+  Tick(step);
+  ASSERT_TRUE(item->bVisible);
+  const float itemTop = item->GetY() - icons_->GetDisplayHeight() / 2;
+  ASSERT_LT(itemTop, windowBottom);
+  ASSERT_GT(item->GetY() + icons_->GetDisplayHeight() / 2, windowBottom);
+
+  // The arrows drawn unclipped next to the window would hide what this
+  // looks for.
+  for (int id : {kaMachineScroller::kUp, kaMachineScroller::kDown})
+    grid->GetControls().GetCtrl(id)->bVisible = false;
+  Frame([&] { grid->RenderAt(0, 0); });
+  for (int id : {kaMachineScroller::kUp, kaMachineScroller::kDown})
+    grid->GetControls().GetCtrl(id)->bVisible = true;
+  const auto& frame = hge_->Test_GetFrame();
+  const int width = int(GetScreenWidth());
+  int inside = 0, outside = 0;
+  const int x0 = int(item->GetX() - icons_->GetDisplayWidth() / 2) + 2;
+  const int x1 = int(item->GetX() + icons_->GetDisplayWidth() / 2) - 2;
+  for (int x = x0; x < x1; ++x) {
+    for (int y = int(itemTop) + 1; y < int(windowBottom) - 1; ++y)
+      inside += (frame[size_t(y) * size_t(width) + size_t(x)] & 0xFFFFFFu) != 0;
+    // Below the window.
+    for (int y = int(windowBottom) + 1; y < int(windowBottom) + 4; ++y)
+      outside += (frame[size_t(y) * size_t(width) + size_t(x)] & 0xFFFFFFu) != 0;
+  }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+  SaveTestPicture(frame, width, int(GetScreenHeight()), "workshop-grid-mid-scroll.png");
+
+  // A click on its visible part selects it.
+  auto still = [&](float) { grid->Update(0.0f); };
+  ClickAt(item->GetX(), (itemTop + windowBottom) / 2, still);
+  EXPECT_EQ(grid->GetSelectedId(), 12);
+}
+
+TEST_F(WorkshopPanelsTest, TheOutfitTabStartsFromTheNurseAndAlwaysGivesAlphaOne) {
+  kaGame* game = LoadPackHospital(0);
+  ASSERT_NE(game, nullptr);
+  kaNurse* nurse = GetNursePath()->GetNurse();
+  ASSERT_NE(nurse, nullptr);
+  nurse->SetColor(0.2f, 0.4f, 0.8f, 1.0f);
+  kaWorkshopNurseColor tab(400.0f, 300.0f);
+  tab.Init(Texture(L"Media\\Textures\\Workshop\\workshop_background.dds"));
+  for (int id = 1; id <= 3; ++id) EXPECT_FLOAT_EQ(tab.GetSlider(id)->GetValue(), 0.5f);
+  tab.LoadFromNurse();
+  auto colour = tab.GetColor();
+  EXPECT_NEAR(colour[0], 0.2f, 1e-4f);
+  EXPECT_NEAR(colour[1], 0.4f, 1e-4f);
+  EXPECT_NEAR(colour[2], 0.8f, 1e-4f);
+  EXPECT_EQ(colour[3], 1.0f);
+  for (int id = 1; id <= 3; ++id) tab.GetSlider(id)->SetValue(0.0f);
+  tab.Update(kDt);
+  colour = tab.GetColor();
+  EXPECT_EQ(colour, (std::array<float, 4>{0.0f, 0.0f, 0.0f, 1.0f}));
+  // The preview wears it; the game's nurse keeps hers until the workshop
+  // is left.
+  EXPECT_EQ(tab.GetPreviewNurse()->GetColor()[0], 0.0f);
+  EXPECT_EQ(tab.GetPreviewNurse()->GetColor()[3], 1.0f);
+  EXPECT_NEAR(nurse->GetColor()[2], 0.8f, 1e-4f);
+  // Moving the tab moves what it holds.
+  const float sliderX = tab.GetSlider(1)->GetX();
+  const float stageY = tab.GetSeparator()->GetY();
+  tab.SetPosition(420.0f, 290.0f);
+  EXPECT_FLOAT_EQ(tab.GetSlider(1)->GetX(), sliderX + 20.0f);
+  EXPECT_FLOAT_EQ(tab.GetSeparator()->GetY(), stageY - 10.0f);
+}
+
+// Which rows show, where they and the total sit, and the maintenance steps.
+TEST_F(WorkshopPanelsTest, ExpenseRowsFollowTheHospitalAndTheDaysBreakdowns) {
+  const float coffeeFrom = GetGlobalFloat(L"kaGame", L"CoffeeStartHospital");
+  ASSERT_GE(coffeeFrom, 2.0f);
+  struct Case {
+    int hospital, stage;
+  };
+  for (const Case c : {Case{0, 0}, Case{0, 3}, Case{int(coffeeFrom) - 1, 0},
+                       Case{int(coffeeFrom) - 1, 3}}) {
+    SCOPED_TRACE(testing::Message() << "hospital " << c.hospital << " stage " << c.stage);
+    kaGame* game = LoadPackHospital(c.hospital);
+    game->LoadStage(c.stage);
+    const int breaks = game->GetMachineBreakCount();
+    const bool maintenance = breaks > 0;
+    const bool coffee = c.hospital + 1 >= int(coffeeFrom);
+    kaWorkshopExpenses tab(400.0f, 300.0f);
+    tab.Init(Texture(L"Media\\Textures\\Workshop\\workshop_background.dds"));
+    tab.Refresh(10000.0f);
+    kaMenuSlider* salaries = tab.GetSlider(kaWorkshopExpenses::kSalaries);
+    const float r = tab.GetSlider(kaWorkshopExpenses::kPharmacy)->GetBack()->GetDisplayHeight() * 1.25f;
+    EXPECT_EQ(tab.GetSlider(kaWorkshopExpenses::kMaintenance)->bVisible, maintenance);
+    EXPECT_EQ(tab.GetCostBox(kaWorkshopExpenses::kMaintenance)->bVisible, maintenance);
+    EXPECT_EQ(tab.GetSlider(kaWorkshopExpenses::kCoffee)->bVisible, coffee);
+    float h = salaries->GetY() + r;
+    if (maintenance) {
+      EXPECT_FLOAT_EQ(tab.GetSlider(kaWorkshopExpenses::kMaintenance)->GetY(), h);
+      EXPECT_EQ(tab.GetSlider(kaWorkshopExpenses::kMaintenance)->GetStepCount(), breaks);
+      h += r;
+    }
+    if (coffee) {
+      EXPECT_FLOAT_EQ(tab.GetSlider(kaWorkshopExpenses::kCoffee)->GetY(), h);
+      EXPECT_FLOAT_EQ(tab.GetCostBox(kaWorkshopExpenses::kCoffee)->GetY(), h);
+      h += r;
+    }
+    const float t = tab.GetTotalControl()->GetHeight();
+    EXPECT_NEAR(tab.GetTotalControl()->GetY(), h - r + r / 1.25f + 0.7f * t, 1e-3f);
+    if (maintenance) {
+      kaMenuSlider* slider = tab.GetSlider(kaWorkshopExpenses::kMaintenance);
+      slider->SetValue(0.3f);
+      const float steps = slider->GetValue() * float(breaks);
+      EXPECT_FLOAT_EQ(steps, std::round(steps));
+    }
+    DeleteGame();
+  }
+}
+
+// Money caps what a slider can rise to; lowering one frees money for the
+// others; costs show whole units and the total is rounded once.
+TEST_F(WorkshopPanelsTest, ExpensesAreCappedByTheMoneyLeft) {
+  kaGame* game = LoadPackHospital(0);
+  kaWorkshopExpenses tab(400.0f, 300.0f);
+  tab.Init(Texture(L"Media\\Textures\\Workshop\\workshop_background.dds"));
+  tab.Refresh(0.0f);
+  kaMenuSlider* pharmacy = tab.GetSlider(kaWorkshopExpenses::kPharmacy);
+  kaMenuSlider* salaries = tab.GetSlider(kaWorkshopExpenses::kSalaries);
+  const float p0 = pharmacy->GetValue(), s0 = salaries->GetValue();
+  ASSERT_GT(tab.GetBase(kaWorkshopExpenses::kPharmacy), 0.0f);
+  pharmacy->SetValue(1.0f);
+  salaries->SetValue(1.0f);
+  EXPECT_FLOAT_EQ(pharmacy->GetValue(), p0);
+  EXPECT_FLOAT_EQ(salaries->GetValue(), s0);
+
+  // Pharmacy lowered to 0 frees its cost: salaries may rise by that much.
+  pharmacy->SetValue(0.0f);
+  const float freed = p0 * tab.GetBase(kaWorkshopExpenses::kPharmacy);
+  tab.Refresh(freed);
+  salaries->SetValue(1.0f);
+  EXPECT_NEAR(salaries->GetValue(),
+              std::min(1.0f, s0 + freed / tab.GetBase(kaWorkshopExpenses::kSalaries)), 1e-5f);
+
+  // Rounded costs, a total of the unrounded ones.
+  tab.Refresh(100000.0f);
+  pharmacy->SetValue(0.51f);  // 0.51 x 30 = 15.3
+  salaries->SetValue(0.3125f);
+  tab.Update(0.0f);
+  const float pc = 0.51f * tab.GetBase(kaWorkshopExpenses::kPharmacy);
+  const float sc = 0.3125f * tab.GetBase(kaWorkshopExpenses::kSalaries);
+  EXPECT_EQ(tab.GetCostBox(kaWorkshopExpenses::kPharmacy)->GetText(),
+            kaFont::Format(L"%.0f", double(pc)));
+  EXPECT_FLOAT_EQ(tab.GetTotal(), pc + sc);
+  EXPECT_EQ(tab.GetTotalControl()->GetAttachedText(), kaFont::Format(L"%.0f", double(pc + sc)));
+
+  // A cap of this visit never cuts what the next visit loads, and hidden
+  // sliders are stored too.
+  tab.Refresh(0.0f);
+  game->SetPharmacySlider(0.9f);
+  game->SetCoffeeSlider(0.7f);
+  tab.LoadFromGame();
+  EXPECT_FLOAT_EQ(pharmacy->GetValue(), 0.9f);
+  game->SetCoffeeSlider(0.1f);
+  tab.StoreToGame();
+  EXPECT_FLOAT_EQ(game->GetCoffeeSlider(), 0.7f);
+  tab.ResetToDefaults();
+  EXPECT_FLOAT_EQ(pharmacy->GetValue(), GetGlobalFloat(L"kaGame", L"DefaultPharmacySliderValue"));
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+velorin_test(workshop_tests LIBS game velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/WorkshopPanelsTest.cpp)
