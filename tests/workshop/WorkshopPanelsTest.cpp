@@ -15,7 +15,12 @@
 #include "ui/kaMenuButtonAttach.h"
 #include "ui/kaMenuSlider.h"
 #include "workshop/kaMachineScroller.h"
+#include "actionpoints/kaActionPointCatalogue.h"
+#include "actionpoints/kaActionPointEmpty.h"
+#include "hud/kaHUD.h"
+#include "workshop/kaWorkshopBuyScreen.h"
 #include "workshop/kaWorkshopExpenses.h"
+#include "workshop/kaWorkshopSellScreen.h"
 #include "workshop/kaWorkshopNurseColor.h"
 
 namespace {
@@ -296,6 +301,181 @@ TEST_F(WorkshopPanelsTest, ExpensesAreCappedByTheMoneyLeft) {
   EXPECT_FLOAT_EQ(game->GetCoffeeSlider(), 0.7f);
   tab.ResetToDefaults();
   EXPECT_FLOAT_EQ(pharmacy->GetValue(), GetGlobalFloat(L"kaGame", L"DefaultPharmacySliderValue"));
+}
+
+}  // namespace
+
+namespace {
+
+kaIconFrameTable IconFrames() {
+  kaIconFrameTable table{};
+  for (size_t i = 0; i < table.size(); ++i) table[i] = int(i % 17) * 2;
+  return table;
+}
+
+class WorkshopTabsTest : public WorkshopPanelsTest {
+ protected:
+  kaTextureEntry* Sheet() { return Texture(L"Media\\Textures\\Workshop\\machineupgradesbuttons.dds"); }
+  kaTextureEntry* Arrow() { return Texture(L"Media\\Textures\\gui\\DAMINIBUTTONS.dds"); }
+  kaTextureEntry* Background() {
+    return Texture(L"Media\\Textures\\Workshop\\workshop_background.dds");
+  }
+  kaFont* Font() { return GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu); }
+
+  // Every point of the game's floors, in floor and id order.
+  static std::vector<kaActionPoint*> AllPoints() {
+    std::vector<kaActionPoint*> all;
+    kaGame* game = GetGame();
+    for (int f = 0; f < game->GetFloorCount(); ++f) {
+      for (const auto& entry : game->GetFloor(f)->GetActionPoints()) all.push_back(entry.second);
+    }
+    return all;
+  }
+  kaIconFrameTable frames_ = IconFrames();
+};
+
+// One entry per kind standing in the hospital, sorted; the first placed
+// point of a kind is the one shown; nothing to sell disables Sell.
+TEST_F(WorkshopTabsTest, TheSellTabListsEachPlacedKindOnce) {
+  LoadPackHospital(0);
+  kaWorkshopSellScreen tab(400.0f, 300.0f);
+  tab.Init(Background(), Texture(L"Media\\Textures\\gui\\DAMINIBUTTONS.dds"), Font(), L"Sell");
+  tab.Refill(icons_.get(), frames_, Sheet(), Arrow(), Arrow());
+  std::map<int, int> placed;
+  for (kaActionPoint* p : AllPoints()) {
+    if (p->IsVisible() && p->IsPurchasable()) ++placed[p->GetType()];
+  }
+  ASSERT_EQ(tab.GetEntries().size(), placed.size());
+  for (const kaWorkshopEntry& entry : tab.GetEntries()) {
+    EXPECT_EQ(int(tab.GetPlacedPoints(entry.type).size()), placed[entry.type]);
+  }
+  for (size_t i = 1; i < tab.GetEntries().size(); ++i) {
+    EXPECT_FALSE(kaWorkshopCompareItems(tab.GetEntries()[i].type, tab.GetEntries()[i - 1].type));
+  }
+  tab.Update(kDt);
+  EXPECT_EQ(tab.GetControls().GetCtrl(kaWorkshopSellScreen::kSell)->bEnabled, !placed.empty());
+
+  // All sold: an empty grid, no selection, Sell disabled.
+  for (kaActionPoint* p : AllPoints()) {
+    if (p->IsPurchasable()) p->SetVisible(false);
+  }
+  tab.Refill(icons_.get(), frames_, Sheet(), Arrow(), Arrow());
+  tab.Update(kDt);
+  EXPECT_TRUE(tab.GetEntries().empty());
+  EXPECT_EQ(tab.GetSelectedType(), kWorkshopNoType);
+  EXPECT_FALSE(tab.GetControls().GetCtrl(kaWorkshopSellScreen::kSell)->bEnabled);
+  Frame([&] { tab.RenderAt(0, 0); });
+}
+
+// Candidates are hidden places only; machines go on empty places, an
+// amenity is offered once and only while available; Buy follows money and
+// free places, the overlay tells which one is missing.
+TEST_F(WorkshopTabsTest, TheBuyTabOffersWhatTheHospitalHasRoomAndMoneyFor) {
+  // The first pack hospital with empty places for machines; each of them is
+  // hidden, so they are the machine candidates.
+  std::vector<kaActionPoint*> emptyPlaces;
+  int hospital = 0;
+  for (; hospital < 7 && emptyPlaces.empty(); ++hospital) {
+    DeleteGame();
+    LoadPackHospital(hospital);
+    for (kaActionPoint* p : AllPoints()) {
+      auto* empty = dynamic_cast<kaActionPointEmpty*>(p);
+      if (empty && empty->GetSlotKind() == 0) {
+        empty->SetVisible(false);
+        emptyPlaces.push_back(empty);
+      }
+    }
+  }
+  ASSERT_FALSE(emptyPlaces.empty());
+  --hospital;
+  kaGame* game = GetGame();
+  GetHUD()->GetStars().lit = 3;
+  kaWorkshopBuyScreen tab(400.0f, 300.0f);
+  tab.Init(Background(), Texture(L"Media\\Textures\\gui\\DAMINIBUTTONS.dds"), Font(), L"Buy");
+  tab.Refill(100000.0f, icons_.get(), frames_, Sheet(), Arrow(), Arrow());
+  EXPECT_EQ(tab.GetCandidatesOf(0), emptyPlaces);
+  for (const auto& list : {tab.GetCandidatesOf(0), tab.GetCandidatesOf(1)}) {
+    for (const kaActionPoint* p : list) EXPECT_FALSE(p->IsVisible());
+  }
+  std::map<int, int> seen;
+  for (const kaWorkshopEntry& entry : tab.GetEntries()) {
+    ++seen[entry.type];
+    const kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(entry.type);
+    ASSERT_NE(prototype, nullptr);
+    if (entry.type != 1) {
+      EXPECT_TRUE(prototype->IsAvailable(hospital, 3)) << entry.type;
+      // Offered kinds have a price (never the chair, desk or pharmacy).
+      EXPECT_GT(prototype->GetPrice(), 0.0f) << entry.type;
+    }
+  }
+  for (const auto& [type, count] : seen) EXPECT_EQ(count, 1) << type;
+  for (size_t i = 1; i < tab.GetEntries().size(); ++i) {
+    EXPECT_FALSE(kaWorkshopCompareItems(tab.GetEntries()[i].type, tab.GetEntries()[i - 1].type));
+  }
+
+  // A machine with free places and money: Buy enabled, no overlay.
+  int machineItem = 0;
+  for (size_t i = 0; i < tab.GetEntries().size(); ++i) {
+    const int type = tab.GetEntries()[i].type;
+    if (type != 1 && type != 13 && type != 15 && type != 16 && type != 34) {
+      machineItem = kaMachineScroller::kFirstItem + int(i);
+      break;
+    }
+  }
+  ASSERT_NE(machineItem, 0);
+  {
+    auto step = [&](float dt) { tab.Update(dt); };
+    Click(tab.GetGrid()->GetItem(machineItem), step);
+    Tick(step);
+    EXPECT_EQ(tab.GetCandidates(), emptyPlaces);
+    EXPECT_TRUE(tab.GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy)->bEnabled);
+    EXPECT_EQ(tab.GetOverlayFrame(), -1);
+    Frame([&] { tab.RenderAt(0, 0); });
+    SaveTestPicture(hge_->Test_GetFrame(), int(GetScreenWidth()), int(GetScreenHeight()),
+                    "workshop-buy-tab.png");
+
+    // Too expensive.
+    tab.Refill(0.0f, icons_.get(), frames_, Sheet(), Arrow(), Arrow());
+    Click(tab.GetGrid()->GetItem(machineItem), step);
+    Tick(step);
+    EXPECT_FALSE(tab.GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy)->bEnabled);
+    EXPECT_EQ(tab.GetOverlayFrame(), 0);
+
+    // No free place: every empty place shown again.
+    for (kaActionPoint* p : emptyPlaces) p->SetVisible(true);
+    tab.Refill(100000.0f, icons_.get(), frames_, Sheet(), Arrow(), Arrow());
+    Click(tab.GetGrid()->GetItem(machineItem), step);
+    Tick(step);
+    ASSERT_NE(tab.GetSelectedType(), kWorkshopNoType);
+    EXPECT_FALSE(tab.GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy)->bEnabled);
+    EXPECT_EQ(tab.GetOverlayFrame(), 1);
+  }
+  (void)game;
+}
+
+// In the first hospital's second stage every item is new; later only what
+// the previous stage did not offer, never what an earlier hospital did.
+TEST_F(WorkshopTabsTest, NewItemsAreThoseThisStageBrought) {
+  kaActionPointCatalogue* catalogue = GetActionPointCatalogue();
+  const int stageCount = GetGlobalInt(L"kaGame", L"StageCount");
+  for (int hospital : {0, 1, 3}) {
+    for (int stage : {2, 4}) {
+      SCOPED_TRACE(testing::Message() << "hospital " << hospital << " stage " << stage);
+      LoadPackHospital(hospital);
+      GetHUD()->GetStars().lit = stage;
+      kaWorkshopBuyScreen tab(400.0f, 300.0f);
+      tab.Init(Background(), Texture(L"Media\\Textures\\gui\\DAMINIBUTTONS.dds"), Font(), L"Buy");
+      tab.Refill(0.0f, icons_.get(), frames_, Sheet(), Arrow(), Arrow());
+      for (const auto& [type, prototype] : catalogue->GetPrototypes()) {
+        if (!prototype) continue;
+        bool expected = !prototype->IsAvailable(hospital, stage - 1);
+        for (int h = 0; h < hospital; ++h) expected = expected && !prototype->IsAvailable(h, stageCount);
+        if (hospital == 0 && stage == 2) expected = true;
+        EXPECT_EQ(tab.IsNew(type), expected) << type;
+      }
+      DeleteGame();
+    }
+  }
 }
 
 }  // namespace

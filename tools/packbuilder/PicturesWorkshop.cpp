@@ -8,69 +8,46 @@
 
 namespace {
 
-// A round dais seen slightly from above: a shadow, the side band, the lit
-// top with a carpet ring and small lamps around the rim.
+// The panel inset where the selected item is shown and the preview nurse
+// stands: a cream card with a blue frame, a skirting line and a tiled floor
+// strip across its lower half, a round rug in the middle of it.
 void DrawSeparator(cairo_t* cr, int width, int height) {
-  const double cx = width / 2.0, rx = width / 2.0 - 6;
-  const double ry = rx * 0.32;
-  const double top = height / 2.0 - 8;
-  const double side = 18;
-  // Shadow on the floor.
-  cairo_save(cr);
-  cairo_translate(cr, cx, top + side + 6);
-  cairo_scale(cr, rx + 4, ry + 4);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-  SetRgb(cr, 0x000000, 0.25);
-  cairo_fill(cr);
-  // Side band: the lower half of the rim ellipse swept down.
-  cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - rx, top);
-  cairo_line_to(cr, cx - rx, top + side);
-  cairo_save(cr);
-  cairo_translate(cr, cx, top + side);
-  cairo_scale(cr, rx, ry);
-  cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);
-  cairo_restore(cr);
-  cairo_line_to(cr, cx + rx, top);
-  cairo_close_path(cr);
-  FillLinear(cr, cx - rx, 0, cx + rx, 0, 0x5a3d7a, 0x8e6bb5, true);
-  cairo_set_line_width(cr, 2);
-  SetRgb(cr, 0x3a2452);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  // Top.
-  cairo_save(cr);
-  cairo_translate(cr, cx, top);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-  FillLinear(cr, 0, top - ry, 0, top + ry, 0xf3e9ff, 0xcdb6ea, true);
-  cairo_set_line_width(cr, 2);
-  SetRgb(cr, 0x3a2452);
-  cairo_stroke(cr);
-  // Carpet ring.
-  cairo_save(cr);
-  cairo_translate(cr, cx, top);
-  cairo_scale(cr, rx * 0.72, ry * 0.72);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-  SetRgb(cr, 0xe0517f);
+  RoundedRect(cr, 3, 3, width - 6, height - 6, 14);
+  FillLinear(cr, 0, 3, 0, height - 3, 0xfffaf0, 0xf3ead8, true);
   cairo_set_line_width(cr, 4);
+  SetRgb(cr, 0x3b6f99);
   cairo_stroke(cr);
-  // Lamps along the front of the side band.
-  for (int i = 1; i < 10; ++i) {
-    const double a = M_PI * i / 10.0;
-    const double x = cx - rx * std::cos(a);
-    const double y = top + side / 2 + ry * std::sin(a);
-    cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
-    SetRgb(cr, 0xfff3a0);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1);
-    SetRgb(cr, 0xb08a20);
-    cairo_stroke(cr);
+  // Floor strip: the lower 40 percent, pale tiles.
+  const double floorTop = height * 0.6;
+  cairo_save(cr);
+  RoundedRect(cr, 5, 5, width - 10, height - 10, 12);
+  cairo_clip(cr);
+  cairo_rectangle(cr, 0, floorTop, width, height - floorTop);
+  FillLinear(cr, 0, floorTop, 0, height, 0xdfe9f2, 0xc4d5e4);
+  SetRgb(cr, 0xaec3d6);
+  cairo_set_line_width(cr, 1);
+  for (double x = 0; x < width; x += 28) {
+    cairo_move_to(cr, x, floorTop);
+    cairo_line_to(cr, x - 18, height);
   }
+  for (double y = floorTop + 14; y < height; y += 16) {
+    cairo_move_to(cr, 0, y);
+    cairo_line_to(cr, width, y);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // Skirting board.
+  cairo_rectangle(cr, 5, floorTop - 4, width - 10, 5);
+  SetRgb(cr, 0x8aa6bf);
+  cairo_fill(cr);
+  // Rug where the nurse stands.
+  cairo_save(cr);
+  cairo_translate(cr, width / 2.0, height / 2.0 + height * 0.22);
+  cairo_scale(cr, width * 0.22, height * 0.07);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  SetRgb(cr, 0xe0517f, 0.85);
+  cairo_fill(cr);
 }
 
 // One item tile: a rounded, bevelled card.
@@ -110,7 +87,7 @@ void DrawItemButtons(cairo_t* cr, int, int) {
 
 std::vector<Picture> WorkshopPictures() {
   return {
-      {"Media/Textures/Workshop/separator.dds", 160, 80, DdsFormat::A8R8G8B8, DrawSeparator},
+      {"Media/Textures/Workshop/separator.dds", 340, 250, DdsFormat::A8R8G8B8, DrawSeparator},
       {"Media/Textures/Workshop/machineupgradesbuttons.dds", 2 * kWorkshopTile, 2 * kWorkshopTile,
        DdsFormat::A8R8G8B8, DrawItemButtons},
   };

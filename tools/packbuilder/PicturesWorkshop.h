@@ -5,8 +5,9 @@
 
 #include "Pictures.h"
 
-// "Media/Textures/Workshop/separator.dds": the round dais on which the
-// outfit tab's preview nurse stands, with a soft shadow and a ring of lights.
+// "Media/Textures/Workshop/separator.dds": the inset of the buy and sell
+// tabs' information panel and the outfit tab's stage: a framed card with a
+// tiled floor strip and a rug where the preview nurse stands.
 // "Media/Textures/Workshop/machineupgradesbuttons.dds": the catalogue's item
 // tile in 2 x 2 frames of kWorkshopTile: normal, highlighted, pressed,
 // disabled.

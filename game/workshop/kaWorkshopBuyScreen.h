@@ -1,0 +1,99 @@
+// The buy tab of the workshop: a grid of the machines and comfort items the
+// hospital offers at this stage, cheapest first, a "new" badge on those the
+// stage brought; the information panel of the selection and a Buy button.
+// It also finds, for every kind of item, the hidden places of the hospital
+// where a bought one can appear (the candidates).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "hgeGUI.h"
+#include "scene/kaRenderable.h"
+#include "scene/kaUpdateable.h"
+#include "workshop/kaWorkshopSellScreen.h"
+
+class kaActionPoint;
+class kaFont;
+class kaMachineScroller;
+class kaObject;
+class kaObjectAnimation;
+class kaTextureEntry;
+
+class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderable {
+ public:
+  enum ControlId { kBuy = 1 };
+
+  kaWorkshopBuyScreen(float x, float y);
+  ~kaWorkshopBuyScreen() override;
+  kaWorkshopBuyScreen(const kaWorkshopBuyScreen&) = delete;
+  kaWorkshopBuyScreen& operator=(const kaWorkshopBuyScreen&) = delete;
+
+  // The frame (for layout, not drawn), the font, the separator, the can't-buy
+  // overlay of the current language, the "new" badge, the Buy button (sheet,
+  // font and caption given) and the picture sheets.
+  void Init(kaTextureEntry* background, kaTextureEntry* buttonSheet, kaFont* font,
+            const wchar_t* text);
+  // A new grid of what the hospital offers now, and the candidates.
+  void Refill(float money, kaObjectAnimation* icons, const kaIconFrameTable& iconFrames,
+              kaTextureEntry* buttonSheet, kaTextureEntry* up, kaTextureEntry* down);
+  // The grid steps (frozen in some tutorial steps), the Buy button follows
+  // the selection, the money and the free places; the click is kept for
+  // WasBuyClicked.
+  void Update(float dt) override;
+  void RenderAt(float offsetX, float offsetY) override;
+
+  using kaRenderable::SetPosition;
+  void SetPosition(const float pos[2]) override;
+  void SetX(float x) override;
+  void SetY(float y) override;
+
+  // Buy was clicked and allowed in the last Update.
+  bool WasBuyClicked() const { return mBuyClicked; }
+  // The selected type, or kWorkshopNoType while the grid is empty.
+  int GetSelectedType() const;
+  // Where an item of the selected type can appear: machines on empty places
+  // (type 0), beds and amenities on their own lists.
+  const std::vector<kaActionPoint*>& GetCandidates() const;
+  const std::vector<kaActionPoint*>& GetCandidatesOf(int type) const;
+  // The item became available with this stage.
+  bool IsNew(int type) const;
+  // The overlay frame shown for the selection: 0 too expensive, 1 no free
+  // place, -1 none.
+  int GetOverlayFrame() const;
+  kaMachineScroller* GetGrid() const { return mGrid.get(); }
+  hgeGUI& GetControls() { return mControls; }
+  const std::vector<kaWorkshopEntry>& GetEntries() const { return mEntries; }
+  kaObjectAnimation* GetNewBadge() const { return mNewBadge.get(); }
+
+ private:
+  void AddEntry(int type);
+  void AddMachineItems();
+  void MoveContents(float dx, float dy);
+
+  std::unique_ptr<kaMachineScroller> mGrid;
+  std::unique_ptr<kaObject> mFrame;
+  bool mMachinesAdded = false;
+  bool mBedAdded = false;
+  bool mOtherKindSeen = false;
+  bool mBuyClicked = false;
+  std::map<int, std::vector<kaActionPoint*>> mCandidates;
+  std::map<int, int> mItemTypes;
+  hgeGUI mControls;
+  kaFont* mFont = nullptr;
+  std::unique_ptr<kaObject> mSeparator;
+  std::unique_ptr<kaObjectAnimation> mCantBuy;
+  std::unique_ptr<kaObjectAnimation> mNewBadge;
+  int mLastType = 36;
+  kaActionPoint* mSelectedPrototype = nullptr;
+  std::unique_ptr<kaObjectAnimation> mObjectPictures;
+  std::unique_ptr<kaObjectAnimation> mDoctorPictures;
+  std::vector<kaWorkshopEntry> mEntries;
+  float mMoney = 0.0f;
+  // Refill's own: the sheet and table its entries use.
+  kaTextureEntry* mButtonSheet = nullptr;
+  const kaIconFrameTable* mIconFrames = nullptr;
+  int mHospital = 0;
+  int mStage = 0;
+};
