@@ -21,8 +21,6 @@
 namespace {
 kaTextureEntry* Texture(const wchar_t* name) { return GetTextureManager()->GetTexture(name); }
 
-bool IsAmenity(int type) { return type == 13 || type == 15 || type == 16 || type == 34; }
-
 const std::vector<kaActionPoint*>& NoPoints() {
   static const std::vector<kaActionPoint*> none;
   return none;
@@ -69,7 +67,8 @@ void kaWorkshopBuyScreen::Init(kaTextureEntry* background, kaTextureEntry* butto
   PlaceWorkshopSeparatorAndButton(*mFrame, *mSeparator, *buy, buy->GetWidth());
   mControls.AddCtrl(buy);
   mObjectPictures = std::make_unique<kaObjectAnimation>(
-      Texture(L"Media\\Textures\\Workshop\\workshopObjects.dds"), 0.0f, 0.0f, 0.0f, 16, 6, 3);
+      Texture(L"Media\\Textures\\Workshop\\workshopObjects.dds"), 0.0f, 0.0f, 0.0f,
+      kWorkshopObjectPictures, 6, 3);
   mDoctorPictures = std::make_unique<kaObjectAnimation>(
       Texture(L"Media\\Textures\\Workshop\\workshopDocs.dds"), 0.0f, 0.0f, 0.0f, 8, 4, 2);
 }
@@ -83,7 +82,7 @@ void kaWorkshopBuyScreen::AddMachineItems() {
   mMachinesAdded = true;
   kaActionPointCatalogue* catalogue = GetActionPointCatalogue();
   for (int type = 0; type <= 35; ++type) {
-    if (type == 1 || IsAmenity(type)) continue;
+    if (type == 1 || IsWorkshopAmenity(type)) continue;
     const kaActionPoint* prototype = catalogue->GetPrototype(type);
     if (prototype && prototype->IsAvailable(mHospital, mStage) && prototype->GetPrice() > 0.0f) {
       AddEntry(type);
@@ -140,7 +139,7 @@ void kaWorkshopBuyScreen::Refill(float money, kaObjectAnimation* icons,
           mBedAdded = true;
           AddEntry(1);
         }
-      } else if (IsAmenity(type)) {
+      } else if (IsWorkshopAmenity(type)) {
         const kaActionPoint* prototype = catalogue->GetPrototype(type);
         if (prototype && prototype->IsAvailable(mHospital, mStage) && list->empty()) {
           AddEntry(type);
@@ -193,7 +192,7 @@ const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidatesOf(int type
 
 const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidates() const {
   const int type = GetSelectedType();
-  return GetCandidatesOf(type == 1 || IsAmenity(type) ? type : 0);
+  return GetCandidatesOf(type == 1 || IsWorkshopAmenity(type) ? type : 0);
 }
 
 int kaWorkshopBuyScreen::GetOverlayFrame() const {

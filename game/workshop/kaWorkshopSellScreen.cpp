@@ -159,7 +159,8 @@ void kaWorkshopSellScreen::Init(kaTextureEntry* background, kaTextureEntry* butt
   PlaceWorkshopSeparatorAndButton(*mFrame, *mSeparator, *sell, sell->GetWidth());
   mControls.AddCtrl(sell);
   mObjectPictures = std::make_unique<kaObjectAnimation>(
-      Texture(L"Media\\Textures\\Workshop\\workshopObjects.dds"), 0.0f, 0.0f, 0.0f, 16, 6, 3);
+      Texture(L"Media\\Textures\\Workshop\\workshopObjects.dds"), 0.0f, 0.0f, 0.0f,
+      kWorkshopObjectPictures, 6, 3);
   mDoctorPictures = std::make_unique<kaObjectAnimation>(
       Texture(L"Media\\Textures\\Workshop\\workshopDocs.dds"), 0.0f, 0.0f, 0.0f, 8, 4, 2);
 }

@@ -31,6 +31,15 @@ using kaPictureFrameTable = std::map<int, int>;
 // No type: nothing selected.
 constexpr int kWorkshopNoType = 37;
 
+// The comfort items: plant, water, food and television. Sold, they only hide;
+// bought, they appear on their own hidden points.
+constexpr bool IsWorkshopAmenity(int type) {
+  return type == 13 || type == 15 || type == 16 || type == 34;
+}
+
+// Pictures in the object sheet: one per kind of the table, QuickTreat's last.
+constexpr int kWorkshopObjectPictures = 17;
+
 // One grid item of a tab, in the order it was added.
 struct kaWorkshopEntry {
   bool enabled = true;
