@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../game_session/SessionTestUtil.h"
+#include "Pictures.h"
 #include "TestPictures.h"
 #include "assets/kaTextureManager.h"
 #include "data/kaProfileStore.h"
@@ -476,6 +477,41 @@ TEST_F(WorkshopTabsTest, NewItemsAreThoseThisStageBrought) {
       DeleteGame();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The workshop's pictures, each kept to look at: none is empty, and the four
+// tab rows and the two stamps each differ from one another.
+TEST(WorkshopPictures, EachIsDrawnAndTheVariantsDiffer) {
+  std::map<std::string, std::vector<uint32_t>> drawn;
+  for (const Picture& p : RegisteredPictures()) {
+    if (p.name.rfind("Media/Textures/Workshop/", 0) != 0) continue;
+    std::vector<uint32_t> argb;
+    ASSERT_TRUE(RenderPicture(p, argb)) << p.name;
+    size_t opaque = 0;
+    for (uint32_t px : argb) opaque += (px >> 24) > 128;
+    EXPECT_GT(opaque, argb.size() / 10) << p.name;
+    const std::string file = p.name.substr(p.name.rfind('/') + 1);
+    SaveTestPicture(argb, p.width, p.height, "workshop-" + file + ".png");
+    drawn[file] = std::move(argb);
+  }
+  for (int a = 1; a <= 4; ++a) {
+    for (int b = a + 1; b <= 4; ++b) {
+      EXPECT_NE(drawn["workshop_background_tab" + std::to_string(a) + ".dds"],
+                drawn["workshop_background_tab" + std::to_string(b) + ".dds"]);
+    }
+  }
+  const std::vector<uint32_t>& stamps = drawn["montage_cantBuy_EN.dds"];
+  ASSERT_FALSE(stamps.empty());
+  const size_t half = 340;
+  size_t differing = 0;
+  for (size_t y = 0; y < 250; ++y) {
+    for (size_t x = 0; x < half; ++x) differing += stamps[y * 2 * half + x] != stamps[y * 2 * half + half + x];
+  }
+  EXPECT_GT(differing, size_t(1000));
 }
 
 }  // namespace
