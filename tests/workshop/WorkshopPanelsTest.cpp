@@ -7,6 +7,8 @@
 
 #include "../game_session/SessionTestUtil.h"
 #include "Pictures.h"
+#include "PicturesWorkshop.h"
+#include "assets/kaAnimationTable.h"
 #include "TestPictures.h"
 #include "assets/kaTextureManager.h"
 #include "data/kaProfileStore.h"
@@ -512,6 +514,33 @@ TEST(WorkshopPictures, EachIsDrawnAndTheVariantsDiffer) {
     for (size_t x = 0; x < half; ++x) differing += stamps[y * 2 * half + x] != stamps[y * 2 * half + half + x];
   }
   EXPECT_GT(differing, size_t(1000));
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue's pictures are cut from the kinds' own sheets: the cells
+// they are cut by are the ones the pack's animations play.
+TEST_F(WorkshopPanelsTest, CatalogueCardsCutTheSheetsByTheirAnimationCells) {
+  int checked = 0;
+  for (const WorkshopObjectSource& source : WorkshopObjectSources()) {
+    const std::string sheet = source.sheet;
+    const std::wstring file(sheet.begin() + sheet.rfind('/') + 1, sheet.end());
+    for (int id = 0; id < 10000; ++id) {
+      const kaAnimationInfo* info = GetAnimationTable()->GetAnimation(id);
+      if (!info || info->textureName != file) continue;
+      EXPECT_EQ(info->columns, source.columns) << sheet << " animation " << id;
+      EXPECT_EQ(info->rows, source.rows) << sheet << " animation " << id;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+  // Every kind with a picture in the object table has its card.
+  for (const auto& [type, frame] : WorkshopObjectPictureFrames()) {
+    ASSERT_LT(size_t(frame), WorkshopObjectSources().size());
+    EXPECT_EQ(WorkshopObjectSources()[size_t(frame)].type, type);
+  }
 }
 
 }  // namespace

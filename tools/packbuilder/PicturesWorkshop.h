@@ -18,6 +18,19 @@
 // too expensive and no free place.
 std::vector<Picture> WorkshopPictures();
 
+// "Media/Textures/Workshop/workshopObjects.dds": kWorkshopObjectColumns x
+// kWorkshopObjectRows cards, frame i showing the idle cell of the sheet of
+// WorkshopObjectSources()[i].
+struct WorkshopObjectSource {
+  int type;           // the action point's type
+  const char* sheet;  // its picture in the hospital
+  int columns, rows;  // the sheet's cells
+};
+const std::vector<WorkshopObjectSource>& WorkshopObjectSources();
+constexpr int kWorkshopObjectColumns = 6;
+constexpr int kWorkshopObjectRows = 3;
+constexpr int kWorkshopObjectCell = 96;
+
 constexpr int kWorkshopBoardW = 640;
 constexpr int kWorkshopBoardH = 440;
 constexpr int kWorkshopTabH = 48;
