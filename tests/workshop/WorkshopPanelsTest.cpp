@@ -7,6 +7,7 @@
 
 #include "../game_session/SessionTestUtil.h"
 #include "Pictures.h"
+#include "KindPictures.h"
 #include "PicturesWorkshop.h"
 #include "assets/kaAnimationTable.h"
 #include "TestPictures.h"
@@ -490,7 +491,9 @@ namespace {
 TEST(WorkshopPictures, EachIsDrawnAndTheVariantsDiffer) {
   std::map<std::string, std::vector<uint32_t>> drawn;
   for (const Picture& p : RegisteredPictures()) {
-    if (p.name.rfind("Media/Textures/Workshop/", 0) != 0) continue;
+    // The workshop's own and the kinds' icons its grid shows.
+    if (p.name.rfind("Media/Textures/Workshop/", 0) != 0 && p.name != "Media/Textures/machines.dds")
+      continue;
     std::vector<uint32_t> argb;
     ASSERT_TRUE(RenderPicture(p, argb)) << p.name;
     size_t opaque = 0;
@@ -520,26 +523,27 @@ TEST(WorkshopPictures, EachIsDrawnAndTheVariantsDiffer) {
 
 namespace {
 
-// The catalogue's pictures are cut from the kinds' own sheets: the cells
-// they are cut by are the ones the pack's animations play.
-TEST_F(WorkshopPanelsTest, CatalogueCardsCutTheSheetsByTheirAnimationCells) {
+// The kinds' pictures (catalogue cards, course icons) are cut from the
+// kinds' own sheets by the cells the pack's animations play.
+TEST_F(WorkshopPanelsTest, KindPicturesCutTheSheetsByTheirAnimationCells) {
   int checked = 0;
-  for (const WorkshopObjectSource& source : WorkshopObjectSources()) {
-    const std::string sheet = source.sheet;
-    const std::wstring file(sheet.begin() + sheet.rfind('/') + 1, sheet.end());
+  for (const KindSheet& kind : KindSheets()) {
+    const std::string sheet = kind.sheet;
+    const std::wstring file(sheet.begin() + long(sheet.rfind('/')) + 1, sheet.end());
     for (int id = 0; id < 10000; ++id) {
       const kaAnimationInfo* info = GetAnimationTable()->GetAnimation(id);
       if (!info || info->textureName != file) continue;
-      EXPECT_EQ(info->columns, source.columns) << sheet << " animation " << id;
-      EXPECT_EQ(info->rows, source.rows) << sheet << " animation " << id;
+      EXPECT_EQ(info->columns, kind.columns) << sheet << " animation " << id;
+      EXPECT_EQ(info->rows, kind.rows) << sheet << " animation " << id;
       ++checked;
     }
   }
   EXPECT_GT(checked, 20);
   // Every kind with a picture in the object table has its card.
   for (const auto& [type, frame] : WorkshopObjectPictureFrames()) {
-    ASSERT_LT(size_t(frame), WorkshopObjectSources().size());
-    EXPECT_EQ(WorkshopObjectSources()[size_t(frame)].type, type);
+    ASSERT_LT(size_t(frame), WorkshopObjectTypes().size());
+    EXPECT_EQ(WorkshopObjectTypes()[size_t(frame)], type);
+    EXPECT_NE(FindKindSheet(type), nullptr) << type;
   }
 }
 

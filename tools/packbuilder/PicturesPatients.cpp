@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "CairoDrawing.h"
+#include "KindPictures.h"
 
 namespace {
 
@@ -431,23 +432,6 @@ void Digit(cairo_t* cr, int digit, double x, double y, double w, double h) {
   }
 }
 
-void StrokeNumber(cairo_t* cr, int number, double cx, double cy, double w, double h,
-                  uint32_t colour, double width) {
-  const std::string text = std::to_string(number);
-  const double gap = w * 0.5;
-  const double total = text.size() * w + (text.size() - 1) * gap;
-  double x = cx - total / 2.0;
-  for (char c : text) {
-    Digit(cr, c - '0', x, cy - h / 2.0, w, h);
-    x += w + gap;
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, width);
-  SetRgb(cr, colour);
-  cairo_stroke(cr);
-}
-
 // "numbers.dds": 4 x 3 cells of 16 x 20; cell n shows the digit 9 - n.
 void DrawNumbers(cairo_t* cr, int, int) {
   for (int n = 0; n < 10; ++n) {
@@ -465,35 +449,31 @@ void DrawNumbers(cairo_t* cr, int, int) {
 }
 
 // "machines.dds": 7 x 5 cells of 32 x 32; cell v + 1 is the icon of the
-// action-point type whose table value is v, shown as its type number on a
-// colour of its own.
+// action-point type whose table value is v: the kind as the hospital shows
+// it on a light disc; cell v the same in grey (the disabled icon). Where a
+// grey icon would fall on another kind's lit one (the triage desk's, never
+// offered in the workshop, on the couch's), the lit one is kept.
 void DrawMachineIcons(cairo_t* cr, int, int) {
   static const int kTypes[][2] = {{1, 22},  {3, 20},  {4, 30},  {7, 31}, {13, 28}, {15, 26},
                                   {16, 24}, {17, 8},  {19, 0},  {20, 2}, {21, 10}, {22, 6},
                                   {23, 14}, {24, 18}, {25, 16}, {26, 4}, {31, 12}, {34, 33}};
-  for (const auto& t : kTypes) {
-    const int cell = t[1] + 1;
-    const double x = (cell % 7) * 32;
-    const double y = (cell / 7) * 32;
-    const double hue = t[0] / 36.0;
-    const uint32_t r = static_cast<uint32_t>(127 + 110 * std::cos(2 * M_PI * hue));
-    const uint32_t g = static_cast<uint32_t>(127 + 110 * std::cos(2 * M_PI * (hue - 1 / 3.0)));
-    const uint32_t b = static_cast<uint32_t>(127 + 110 * std::cos(2 * M_PI * (hue - 2 / 3.0)));
-    RoundedRect(cr, x + 2, y + 2, 28, 28, 6);
-    FillAndOutline(cr, (r << 16) | (g << 8) | b, kInk, 2.0);
-    StrokeNumber(cr, t[0], x + 16, y + 16, 7, 14, kInk, 3.5);
-    StrokeNumber(cr, t[0], x + 16, y + 16, 7, 14, 0xffffff, 1.6);
+  for (int lit = 0; lit < 2; ++lit) {
+    for (const auto& t : kTypes) {
+      const KindSheet* kind = FindKindSheet(t[0]);
+      const int cell = t[1] + lit;
+      const double x = (cell % 7) * 32;
+      const double y = (cell / 7) * 32;
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, 32, 32);
+      cairo_clip(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      cairo_arc(cr, x + 16, y + 16, 14.5, 0, 2 * M_PI);
+      FillAndOutline(cr, lit ? 0xf4fbff : 0xd9dde0, lit ? 0x3b6f99 : 0x8a9299, 1.5);
+      if (kind) DrawKindCell(cr, *kind, x + 4, y + 4, 24, 24, !lit);
+    }
   }
-  // The first cell: a plain question mark, for a type without an icon.
-  RoundedRect(cr, 2, 2, 28, 28, 6);
-  FillAndOutline(cr, 0xdddddd, kInk, 2.0);
-  cairo_arc(cr, 16, 12, 5, M_PI, 2.4 * M_PI);
-  cairo_line_to(cr, 16, 20);
-  cairo_set_line_width(cr, 3);
-  SetRgb(cr, kInk);
-  cairo_stroke(cr);
-  cairo_arc(cr, 16, 25, 1.8, 0, 2 * M_PI);
-  cairo_fill(cr);
 }
 
 // "umbrella.dds": 3 x 2 cells of 64 x 48, from open (cell 0) to closed (5).

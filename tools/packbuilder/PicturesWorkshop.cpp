@@ -7,6 +7,7 @@
 
 #include "CairoDrawing.h"
 #include "CairoText.h"
+#include "KindPictures.h"
 
 namespace {
 
@@ -330,13 +331,13 @@ void DrawCantBuyEn(cairo_t* cr, int width, int height) {
 }
 
 
-// The kinds' pictures in the catalogue, each a card with the first (idle)
-// cell of the kind's own sheet in the hospital, fitted into it.
+// The kinds' pictures in the catalogue, each a card with the kind's idle
+// cell as the hospital shows it.
 void DrawObjectPictures(cairo_t* cr, int width, int height) {
   const double cw = double(width) / kWorkshopObjectColumns;
   const double ch = double(height) / kWorkshopObjectRows;
-  const std::vector<WorkshopObjectSource>& sources = WorkshopObjectSources();
-  for (size_t frame = 0; frame < sources.size(); ++frame) {
+  const std::vector<int>& types = WorkshopObjectTypes();
+  for (size_t frame = 0; frame < types.size(); ++frame) {
     const double x = double(frame % kWorkshopObjectColumns) * cw;
     const double y = double(frame / kWorkshopObjectColumns) * ch;
     RoundedRect(cr, x + 3, y + 3, cw - 6, ch - 6, 10);
@@ -344,59 +345,18 @@ void DrawObjectPictures(cairo_t* cr, int width, int height) {
     cairo_set_line_width(cr, 2);
     SetRgb(cr, 0x3b6f99);
     cairo_stroke(cr);
-    const WorkshopObjectSource& source = sources[frame];
-    const Picture* sheet = nullptr;
-    for (const Picture& p : RegisteredPictures()) {
-      if (p.name == source.sheet) sheet = &p;
+    if (const KindSheet* kind = FindKindSheet(types[frame])) {
+      DrawKindCell(cr, *kind, x + 7, y + 7, cw - 14, ch - 14);
     }
-    if (!sheet || !sheet->draw) continue;
-    cairo_surface_t* drawn =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheet->width, sheet->height);
-    cairo_t* sheetCr = cairo_create(drawn);
-    sheet->draw(sheetCr, sheet->width, sheet->height);
-    cairo_destroy(sheetCr);
-    cairo_surface_flush(drawn);
-    const double cellW = double(sheet->width) / source.columns;
-    const double cellH = double(sheet->height) / source.rows;
-    const double scale = std::min((cw - 14) / cellW, (ch - 14) / cellH);
-    cairo_save(cr);
-    RoundedRect(cr, x + 5, y + 5, cw - 10, ch - 10, 8);
-    cairo_clip(cr);
-    cairo_translate(cr, x + (cw - cellW * scale) / 2, y + (ch - cellH * scale) / 2);
-    cairo_scale(cr, scale, scale);
-    cairo_rectangle(cr, 0, 0, cellW, cellH);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, drawn, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(drawn);
   }
 }
 
 }  // namespace
 
-const std::vector<WorkshopObjectSource>& WorkshopObjectSources() {
-  // In the order of the object sheet's frames.
-  static const std::vector<WorkshopObjectSource> sources = {
-      {1, "Media/Textures/ap_bed.dds", 5, 1},
-      {13, "Media/Textures/ap_plant.dds", 1, 1},
-      {15, "Media/Textures/ap_water.dds", 4, 1},
-      {3, "Media/Textures/ap_xray.dds", 4, 2},
-      {24, "Media/Textures/ap_dentist.dds", 4, 3},
-      {31, "Media/Textures/ap_ultrascan.dds", 4, 2},
-      {17, "Media/Textures/ap_cat.dds", 4, 2},
-      {16, "Media/Textures/ap_food.dds", 1, 1},
-      {19, "Media/Textures/ap_physiotherapy.dds", 4, 3},
-      {20, "Media/Textures/ap_ophthalmology.dds", 4, 4},
-      {21, "Media/Textures/ap_psychiatry.dds", 4, 2},
-      {34, "Media/Textures/ap_television.dds", 4, 1},
-      {22, "Media/Textures/ap_chemotherapy.dds", 4, 3},
-      {23, "Media/Textures/ap_babyscan.dds", 4, 3},
-      {25, "Media/Textures/ap_cardiology.dds", 4, 4},
-      {26, "Media/Textures/ap_operation.dds", 4, 4},
-      {4, "Media/Textures/ap_quicktreat.dds", 4, 2},
-  };
-  return sources;
+const std::vector<int>& WorkshopObjectTypes() {
+  static const std::vector<int> types = {1,  13, 15, 3,  24, 31, 17, 16, 19,
+                                         20, 21, 34, 22, 23, 25, 26, 4};
+  return types;
 }
 
 std::vector<Picture> WorkshopPictures() {

@@ -19,14 +19,9 @@
 std::vector<Picture> WorkshopPictures();
 
 // "Media/Textures/Workshop/workshopObjects.dds": kWorkshopObjectColumns x
-// kWorkshopObjectRows cards, frame i showing the idle cell of the sheet of
-// WorkshopObjectSources()[i].
-struct WorkshopObjectSource {
-  int type;           // the action point's type
-  const char* sheet;  // its picture in the hospital
-  int columns, rows;  // the sheet's cells
-};
-const std::vector<WorkshopObjectSource>& WorkshopObjectSources();
+// kWorkshopObjectRows cards, frame i showing the kind WorkshopObjectTypes()[i]
+// as the hospital shows it.
+const std::vector<int>& WorkshopObjectTypes();
 constexpr int kWorkshopObjectColumns = 6;
 constexpr int kWorkshopObjectRows = 3;
 constexpr int kWorkshopObjectCell = 96;
