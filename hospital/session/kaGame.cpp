@@ -867,9 +867,14 @@ void kaGame::AdvanceRecipeCounter() {
   mCoffeeCounter = 0;
 }
 
+// ---- floor-transfer queue -----------------------------------------------------
+
 namespace {
-// The patients of the queue step out at the arrival point of that floor;
-// those it cannot take stay queued.
+// The patients of the queue step out at the arrival point of that floor,
+// which stands them in its picture. Those it cannot take now (no such floor
+// or point, or the point is full) stay queued and the ride to that floor
+// stays due, so they step out as soon as there is room instead of being
+// listed on a floor while standing nowhere.
 void Deliver(kaGame* game, kaElevatorQueue* queue, int floorIndex) {
   kaLevel* target = game->GetFloor(floorIndex);
   kaActionPoint* arrival = target ? target->GetElevatorArrival() : nullptr;
@@ -883,7 +888,8 @@ void Deliver(kaGame* game, kaElevatorQueue* queue, int floorIndex) {
     target->AddPatient(patient);
   }
   queue->mPatients.swap(kept);
-  queue->mPending = false;
+  queue->mTargetFloor = floorIndex;
+  queue->mPending = !queue->mPatients.empty();
 }
 }  // namespace
 

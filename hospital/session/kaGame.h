@@ -214,10 +214,10 @@ class kaGame {
   kaElevatorQueue* GetElevatorQueue() const { return mElevatorQueue.get(); }
   // A chosen ride: each queued patient leaves its floor's list and steps out
   // at the target floor's arrival point. Patients the target floor cannot
-  // take stay queued.
+  // take stay queued, and the ride stays due until they can step out.
   void ProcessElevatorQueue();
   // The nurse takes the elevator: the queued patients step out at once on the
-  // floor where they boarded.
+  // floor where they boarded (those it cannot take yet, as soon as it can).
   void FlushElevatorQueue();
 
   // The hospital's music ("hospital%d.ogg"), or its stress music.
