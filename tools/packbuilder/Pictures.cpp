@@ -14,6 +14,7 @@
 #include "PicturesFloorPoints.h"
 #include "PicturesFloors.h"
 #include "PicturesHospital.h"
+#include "PicturesLetters.h"
 #include "PicturesMap.h"
 #include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
@@ -27,6 +28,7 @@
 #include "PicturesSliders.h"
 #include "PicturesTreatments.h"
 #include "PicturesTriage.h"
+#include "PicturesWeather.h"
 
 namespace {
 
@@ -234,6 +236,10 @@ const std::vector<Picture>& RegisteredPictures() {
           TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
           TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
           CutscenePictures(), ScreenPictures()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The letters between hospitals and the floors in rain and snow.
+    for (std::vector<Picture> more : {LetterPictures(), WeatherFloorPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -2,6 +2,7 @@
 
 #include "SoundsFloor.h"
 #include "SoundsHospital.h"
+#include "SoundsLetters.h"
 #include "SoundsMapCutscene.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
@@ -115,6 +116,10 @@ const std::vector<Sound>& RegisteredSounds() {
     }
     // The in-game screens' sounds.
     for (std::vector<Sound> more : {ScreenSounds()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The letters' and the rain's sounds.
+    for (std::vector<Sound> more : {LetterSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -1,0 +1,4 @@
+# Letters, shell and weather of a hospital, its saved layout and sliders;
+# the pack's letters, weather pictures and their sounds.
+velorin_test(letters_pack_tests LIBS framework velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LettersPackTest.cpp)
