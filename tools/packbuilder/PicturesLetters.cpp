@@ -20,7 +20,7 @@ constexpr double kSheetX = 10, kSheetY = 8, kSheetW = 418, kSheetH = 522;
 // Where the game writes the text.
 constexpr double kTextLeft = 50, kTextRight = kLetterW - 50, kTextTop = 140,
                  kTextBottom = kLetterH - 100;
-constexpr double kLineStep = 18;
+constexpr double kLineStep = 16;
 
 struct Scatter {
   uint32_t state;
@@ -144,7 +144,7 @@ void Sheet(cairo_t* cr, uint32_t paper, uint32_t paperEdge) {
 
 // Faint ruled lines in the text area, one under each line of text.
 void RuledLines(cairo_t* cr, uint32_t rgb) {
-  for (double y = kTextTop + 15; y < kTextBottom; y += kLineStep) {
+  for (double y = kTextTop + 18; y < kTextBottom; y += kLineStep) {
     cairo_rectangle(cr, kTextLeft - 4, y, kTextRight - kTextLeft + 8, 0.8);
     SetRgb(cr, rgb, 0.45);
     cairo_fill(cr);
