@@ -14,6 +14,7 @@
 #include "PicturesFloorPoints.h"
 #include "PicturesFloors.h"
 #include "PicturesHospital.h"
+#include "PicturesHud.h"
 #include "PicturesLetters.h"
 #include "PicturesMap.h"
 #include "PicturesMenu.h"
@@ -235,7 +236,7 @@ const std::vector<Picture>& RegisteredPictures() {
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
           TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
           TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
-          CutscenePictures(), ScreenPictures()}) {
+          CutscenePictures(), ScreenPictures(), HudPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The letters between hospitals and the floors in rain and snow.

@@ -6,6 +6,7 @@
 #include "SoundsMapCutscene.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
+#include "SoundsHud.h"
 #include "SoundsScreens.h"
 #include "SoundsStage.h"
 #include "SoundsTreatment.h"
@@ -115,7 +116,7 @@ const std::vector<Sound>& RegisteredSounds() {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The in-game screens' sounds.
-    for (std::vector<Sound> more : {ScreenSounds()}) {
+    for (std::vector<Sound> more : {ScreenSounds(), HudSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The letters' and the rain's sounds.
