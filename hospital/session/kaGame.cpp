@@ -967,7 +967,9 @@ void kaGame::ShowLetter(const std::wstring& text, kaTextureEntry* picture, int s
                    LetterTuning(L"LetterZoomFadeIn"), LetterTuning(L"LetterZoomFadeOut"));
   GetSound()->PlaySound(mLetterSound, L"Media\\Audio\\Letter.ogg", false, false);
   mStateAfterLetter = stateAfter;
-  GetHUD()->mode = 1;
+  kaHUD* hud = GetHUD();
+  hud->mode = 1;
+  hud->SetMenuButtonCaption(kaHUD::kCaptionOk);
 }
 
 void kaGame::CloseLetter() {
@@ -979,7 +981,9 @@ void kaGame::CloseLetter() {
     ZoomLetterCamera(mLetterCamera.get(), LetterTuning(L"LetterZoomStart"),
                      LetterTuning(L"LetterZoomFadeOut"), LetterTuning(L"LetterZoomFadeIn"));
   }
-  GetHUD()->mode = 0;
+  kaHUD* hud = GetHUD();
+  hud->mode = 0;
+  hud->SetMenuButtonCaption(kaHUD::kCaptionMenu);
 }
 
 void kaGame::UpdateLetter(float dt) {

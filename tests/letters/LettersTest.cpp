@@ -17,6 +17,7 @@
 #include "data/kaStringTable.h"
 #include "scene/kaCamera.h"
 #include "scene/kaObject.h"
+#include "ui/kaMenuButton.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST_F(LettersTest, ALetterFadesInAndClosesByTheStateAfterIt) {
     EXPECT_EQ(game->GetStateAfterLetter(), c.after);
     EXPECT_EQ(game->GetLetterText(), text);
     EXPECT_EQ(GetHUD()->mode, 1);
+    EXPECT_EQ(GetHUD()->GetMenuButton()->GetText(), GetStringTable()->GetString(L"ButtonOk"));
     EXPECT_EQ(sound_->Count(L"Media\\Audio\\Letter.ogg"), int(&c - cases) + 1);
     kaObject* picture = game->GetLetterPicture();
     ASSERT_NE(picture, nullptr);
@@ -92,6 +94,7 @@ TEST_F(LettersTest, ALetterFadesInAndClosesByTheStateAfterIt) {
     game->CloseLetter();
     EXPECT_EQ(game->GetState(), c.after);
     EXPECT_EQ(GetHUD()->mode, 0);
+    EXPECT_EQ(GetHUD()->GetMenuButton()->GetText(), GetStringTable()->GetString(L"ButtonMenu"));
     game->UpdateLetter(0.1f);
     ASSERT_EQ(game->GetLetterPicture(), picture);
     if (c.fadesOut) {
