@@ -73,8 +73,11 @@ void kaWeather::Render(float cameraY) {
   if (!mParticles) return;
   const float s = GetScreenScale();
   const float c = -cameraY;
+  // On a wide screen the building stands (W - 800) / 2 to the right; the
+  // weather falls in front of it, not over the bars beside it.
+  const float shift = (GetScreenWidth() - 800.0f) / 2.0f;
   const OffsetRow row = GetOffsets(mType);
   for (int i = 0; i < row.count; ++i) {
-    mParticles->RenderAt(row.offsets[i].dx * s, (c + row.offsets[i].dy) * s);
+    mParticles->RenderAt(shift + row.offsets[i].dx * s, (c + row.offsets[i].dy) * s);
   }
 }

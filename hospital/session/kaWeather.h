@@ -40,7 +40,8 @@ class kaWeather {
   // Steps the particles of rain or snow.
   void Update(float dt);
   // The particles at each offset of the type's row, shifted by the camera:
-  // (dx, dy - cameraY), both times H / 600.
+  // (dx, dy - cameraY), both times H / 600, plus (W - 800) / 2 across as the
+  // floors are.
   void Render(float cameraY);
 
   kaParticles* GetParticles() const { return mParticles.get(); }

@@ -171,12 +171,17 @@ TEST_F(WeatherTest, RainAndSnowDrawAtTheirOffsetsShiftedByTheCamera) {
     }
     EXPECT_EQ(row.offsets[c.count - 1].dx, c.last.dx);
     EXPECT_EQ(row.offsets[c.count - 1].dy, c.last.dy);
-    // The last copy drawn sits at its offset, the camera's y taken off.
-    Frame([&] { weather.Render(-300.0f); });
-    float dx = 0.0f, dy = 0.0f;
-    weather.GetParticles()->GetParticleSystem()->GetTransposition(&dx, &dy);
-    EXPECT_EQ(dx, c.last.dx);
-    EXPECT_EQ(dy, 300.0f + c.last.dy);
+    // The last copy drawn sits at its offset, the camera's y taken off, and
+    // on a wide screen as far to the right as the floors.
+    for (int width : {800, 960}) {
+      hge_->System_SetStateInt(hgeState::ScreenWidth, width);
+      weather.Render(-300.0f);
+      float dx = 0.0f, dy = 0.0f;
+      weather.GetParticles()->GetParticleSystem()->GetTransposition(&dx, &dy);
+      EXPECT_EQ(dx, c.last.dx + (width - 800) / 2) << width;
+      EXPECT_EQ(dy, 300.0f + c.last.dy) << width;
+    }
+    hge_->System_SetStateInt(hgeState::ScreenWidth, kW);
   }
 }
 
