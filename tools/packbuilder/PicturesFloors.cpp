@@ -783,11 +783,7 @@ void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan, int weather) {
   Storey(cr, plan, s);
 }
 
-namespace {
-
-constexpr int kMaxFloors = 7 * 4;
-
-const FloorPlan* FloorAt(int index) {
+const FloorPlan* CampaignFloorAt(int index) {
   for (const HospitalPlan& h : HospitalPlans()) {
     for (const FloorPlan& f : h.floors) {
       if (index-- == 0) return &f;
@@ -795,6 +791,12 @@ const FloorPlan* FloorAt(int index) {
   }
   return nullptr;
 }
+
+namespace {
+
+constexpr int kMaxFloors = 7 * 4;
+
+const FloorPlan* FloorAt(int index) { return CampaignFloorAt(index); }
 
 template <int Index>
 void DrawFloorAt(cairo_t* cr, int, int) {

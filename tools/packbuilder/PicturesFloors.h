@@ -15,6 +15,10 @@
 
 std::vector<Picture> FloorPictures();
 
+// Every floor of the campaign by one running index, hospital by hospital,
+// ground floor first; null past the last.
+const FloorPlan* CampaignFloorAt(int index);
+
 // Draws one floor on a kFloorPictureW x kFloorPictureH surface, outside in
 // that weather (PicturesWeather.h; 0 clear).
 void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan, int weather = 0);

@@ -9,6 +9,8 @@
 #include "CairoText.h"
 #include "FloorPlans.h"
 #include "HospitalStyles.h"
+#include "MachineArt.h"
+#include "WhiteNoise.h"
 
 namespace {
 
@@ -22,12 +24,10 @@ constexpr double kTextLeft = 50, kTextRight = kLetterW - 50, kTextTop = 140,
                  kTextBottom = kLetterH - 100;
 constexpr double kLineStep = 16;
 
+// A share 0..1 from the builder's noise source, the same every build.
 struct Scatter {
-  uint32_t state;
-  double Next() {  // 0..1
-    state = state * 1664525u + 1013904223u;
-    return double(state >> 8) / double(1u << 24);
-  }
+  WhiteNoise noise;
+  double Next() { return (noise.Next() + 1.0) / 2.0; }
 };
 
 // Handwriting: words of joined loops of varying height along a baseline,
@@ -226,9 +226,8 @@ void Laurel(cairo_t* cr, double cx, double cy, double r) {
       cairo_save(cr);
       cairo_translate(cr, lx, ly);
       cairo_rotate(cr, a + side * 0.9);
-      cairo_scale(cr, 7, 3.2);
       cairo_new_path(cr);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      art::EllipsePath(cr, 0, 0, 7, 3.2);
       cairo_restore(cr);
       FillAndOutline(cr, 0x6b8e23, 0x3d5a12, 0.8);
     }
@@ -254,12 +253,8 @@ void PresidentLetter(cairo_t* cr) {
   cairo_set_line_width(cr, 1.2);
   SetRgb(cr, 0xffffff, 0.8);
   for (double k : {0.45, 0.9}) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 22 * k, 22);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    art::EllipsePath(cr, cx, cy, 22 * k, 22);
     cairo_stroke(cr);
   }
   for (double dy : {-11.0, 0.0, 11.0}) {

@@ -7,46 +7,41 @@
 
 #include "CairoDrawing.h"
 #include "FloorPlans.h"
+#include "MachineArt.h"
 #include "PicturesFloors.h"
+#include "WhiteNoise.h"
 
 namespace {
 
-// A small deterministic generator for the drops, flakes and puddles.
+// The drops, flakes and puddles scattered the same way every build: a
+// share 0..1 from the builder's noise source.
 struct Scatter {
-  uint32_t state;
-  double Next() {  // 0..1
-    state = state * 1664525u + 1013904223u;
-    return double(state >> 8) / double(1u << 24);
-  }
+  WhiteNoise noise;
+  double Next() { return (noise.Next() + 1.0) / 2.0; }
 };
 
+// A see-through coat of colour over a rectangle: wet, dark or snowy.
+void Wash(cairo_t* cr, double x, double y, double w, double h, uint32_t rgb, double alpha) {
+  cairo_rectangle(cr, x, y, w, h);
+  SetRgb(cr, rgb, alpha);
+  cairo_fill(cr);
+}
+
 void Puddle(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
   cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  art::EllipsePath(cr, x, y, rx, ry);
   SetRgb(cr, 0x4d5c6b, 0.55);
   cairo_fill(cr);
   // The grey sky mirrored in it, and rings where drops fall.
-  cairo_save(cr);
-  cairo_translate(cr, x - rx * 0.2, y - ry * 0.25);
-  cairo_scale(cr, rx * 0.5, ry * 0.3);
   cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  art::EllipsePath(cr, x - rx * 0.2, y - ry * 0.25, rx * 0.5, ry * 0.3);
   SetRgb(cr, 0xc9d3dc, 0.45);
   cairo_fill(cr);
+  cairo_set_line_width(cr, 1.0);
+  SetRgb(cr, 0xe8eef3, 0.6);
   for (double k : {0.35, 0.7}) {
-    cairo_save(cr);
-    cairo_translate(cr, x + rx * 0.25, y);
-    cairo_scale(cr, rx * k * 0.6, ry * k * 0.6);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_set_line_width(cr, 1.0);
-    SetRgb(cr, 0xe8eef3, 0.6);
+    art::EllipsePath(cr, x + rx * 0.25, y, rx * k * 0.6, ry * k * 0.6);
     cairo_stroke(cr);
   }
 }
@@ -125,15 +120,9 @@ void WeatherGround(cairo_t* cr, int weather, double horizon, double pavement, do
   if (weather == FloorWeather::kRain) {
     // Everything outside is wet and darker, puddles on the drive and the
     // pavement.
-    cairo_rectangle(cr, 0, horizon - 200, kFloorPictureW, 200);
-    SetRgb(cr, 0x3f4b57, 0.25);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, horizon, buildingLeft, pavement - horizon);
-    SetRgb(cr, 0x2f3a44, 0.3);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, pavement, kFloorPictureW, 90);
-    SetRgb(cr, 0x2f3a44, 0.22);
-    cairo_fill(cr);
+    Wash(cr, 0, horizon - 200, kFloorPictureW, 200, 0x3f4b57, 0.25);
+    Wash(cr, 0, horizon, buildingLeft, pavement - horizon, 0x2f3a44, 0.3);
+    Wash(cr, 0, pavement, kFloorPictureW, 90, 0x2f3a44, 0.22);
     for (int i = 0; i < 4; ++i) {
       Puddle(cr, 15 + rnd.Next() * (buildingLeft - 40), horizon + 40 + rnd.Next() * (pavement - horizon - 80),
              14 + 8 * rnd.Next(), 5 + 2 * rnd.Next());
@@ -145,15 +134,9 @@ void WeatherGround(cairo_t* cr, int weather, double horizon, double pavement, do
   } else if (weather == FloorWeather::kSnow) {
     // The country behind white, the grass under snow, the drive slushy with
     // tyre tracks through it, the pavement white.
-    cairo_rectangle(cr, 0, horizon - 260, kFloorPictureW, 260);
-    SetRgb(cr, 0xffffff, 0.62);
-    cairo_fill(cr);
-    cairo_rectangle(cr, buildingLeft - 12, horizon, kFloorPictureW, pavement - horizon);
-    SetRgb(cr, 0xf4f8fc, 0.9);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, horizon, buildingLeft - 12, pavement - horizon);
-    SetRgb(cr, 0xeef3f8, 0.6);
-    cairo_fill(cr);
+    Wash(cr, 0, horizon - 260, kFloorPictureW, 260, 0xffffff, 0.62);
+    Wash(cr, buildingLeft - 12, horizon, kFloorPictureW, pavement - horizon, 0xf4f8fc, 0.9);
+    Wash(cr, 0, horizon, buildingLeft - 12, pavement - horizon, 0xeef3f8, 0.6);
     for (double x : {34.0, 58.0}) {
       cairo_move_to(cr, x, horizon + 10);
       cairo_line_to(cr, x + 6, pavement - 10);
@@ -161,18 +144,12 @@ void WeatherGround(cairo_t* cr, int weather, double horizon, double pavement, do
       SetRgb(cr, 0x5d666f, 0.55);
       cairo_stroke(cr);
     }
-    cairo_rectangle(cr, 0, pavement, kFloorPictureW, 90);
-    SetRgb(cr, 0xf7fafd, 0.72);
-    cairo_fill(cr);
+    Wash(cr, 0, pavement, kFloorPictureW, 90, 0xf7fafd, 0.72);
     // Footprints across the pavement.
     for (int i = 0; i < 14; ++i) {
       const double fx = 30 + i * 56 + 10 * rnd.Next(), fy = pavement + 38 + (i % 2) * 12;
-      cairo_save(cr);
-      cairo_translate(cr, fx, fy);
-      cairo_scale(cr, 5, 2.6);
       cairo_new_path(cr);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      art::EllipsePath(cr, fx, fy, 5, 2.6);
       SetRgb(cr, 0xaab7c4, 0.7);
       cairo_fill(cr);
     }
@@ -211,27 +188,16 @@ void WeatherFalling(cairo_t* cr, int weather, int width, int height, int seed) {
 
 namespace {
 
-// Every floor of the campaign by one running index, for the drawing
-// functions the picture table holds.
-const FloorPlan* FloorAt(int index) {
-  for (const HospitalPlan& h : HospitalPlans()) {
-    for (const FloorPlan& f : h.floors) {
-      if (index-- == 0) return &f;
-    }
-  }
-  return nullptr;
-}
-
 template <int Index, int Weather>
 void DrawWeatherFloor(cairo_t* cr, int, int) {
-  if (const FloorPlan* plan = FloorAt(Index)) DrawFloorPicture(cr, *plan, Weather);
+  if (const FloorPlan* plan = CampaignFloorAt(Index)) DrawFloorPicture(cr, *plan, Weather);
 }
 
 template <int Weather, int... I>
 void AddWeather(std::vector<Picture>& all, std::integer_sequence<int, I...>) {
   (
       [&] {
-        const FloorPlan* plan = FloorAt(I);
+        const FloorPlan* plan = CampaignFloorAt(I);
         if (!plan) return;
         const std::vector<int>& weathers = HospitalWeathers(plan->hospital);
         bool used = false;
