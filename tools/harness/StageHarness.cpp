@@ -112,6 +112,7 @@ void StageHarness::Step() {
     engine->Test_InjectMouseButton(hgeKey::LButton, pointer.down);
     mInjectedDown = pointer.down;
   }
+  if (pointer.wheel != 0) engine->Test_InjectWheel(pointer.wheel);
   engine->Test_RunFrame();
   const float dt = engine->Timer_GetDelta();
   float x = 0.0f, y = 0.0f;
