@@ -1,7 +1,7 @@
 // Whole stages of the pack's taller hospitals played through the stage
 // harness by the scripted player, who takes patients up and down by the
-// elevator, clicks the floor buttons beside its doors and turns the wheel to
-// the floor that waits: patients are treated, and every patient made is
+// elevator, clicks the floor buttons beside its doors and the head-up
+// display's floor arrows to go to the floor that waits: patients are treated, and every patient made is
 // still accounted for at the end.
 #include <gtest/gtest.h>
 
@@ -39,6 +39,9 @@ TEST_F(ElevatorStageTest, TheScriptedPlayerRidesTheElevatorAndTheBooksBalance) {
     EXPECT_GE(counts.treated + counts.left + counts.inside, counts.spawned);
     EXPECT_GT(player.GetRides(), 0);
     EXPECT_GT(player.GetFloorChanges(), 0);
+    // Up and down by the head-up display's floor arrows.
+    EXPECT_GT(counts.hudClicks[3], 0);
+    EXPECT_GT(counts.hudClicks[4], 0);
     EXPECT_EQ(player.GetFloorButtons() > 0, c.floors > 2);
     EXPECT_GT(counts.treated, 0);
   }

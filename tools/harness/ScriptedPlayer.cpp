@@ -10,6 +10,9 @@
 #include "actionpoints/kaActionPointPharmacy.h"
 #include "actionpoints/kaActionPointTreatment.h"
 #include "hgeGUI.h"
+#include "hud/kaHUD.h"
+#include "hud/kaHUDFloorButtons.h"
+#include "ui/kaMenuButton.h"
 #include "kaEngine.h"
 #include "patients/kaPatient.h"
 #include "patients/kaPatientData.h"
@@ -235,11 +238,18 @@ bool ScriptedPlayer::PlanFloorChange(kaGame* game) {
   for (int d = 1; d < count; ++d) {
     for (int f : {shown - d, shown + d}) {
       if (f < 0 || f >= count || !HasWork(game, f)) continue;
+      ++mFloorChanges;
+      // The head-up display's arrow that way, or the wheel while none shows.
+      kaHUDFloorButtons& arrows = GetHUD()->GetFloorButtons();
+      const hgeGUIObject* arrow = f > shown ? arrows.GetUp() : arrows.GetDown();
+      if (arrow && arrow->bVisible && arrow->bEnabled) {
+        QueueTap((arrow->rect.x1 + arrow->rect.x2) / 2.0f, (arrow->rect.y1 + arrow->rect.y2) / 2.0f);
+        return true;
+      }
       Pointer turn = mLast;
       turn.down = false;
       turn.wheel = f > shown ? 1 : -1;
       mGesture.push_back(turn);
-      ++mFloorChanges;
       return true;
     }
   }

@@ -10,10 +10,11 @@
 //   laundry; and the counter to put back what she carries in vain;
 // - in a hospital of several floors it drags a patient whose next machine
 //   stands on another floor to the elevator and, with more than two floors,
-//   clicks that floor's button beside the door; it turns the wheel to the
-//   nearest floor with something to do when its own floor has nothing left,
-//   or when it has stayed a while and another floor waits; the nurse rides
-//   the elevator to the errands of the floor on screen.
+//   clicks that floor's button beside the door; it clicks the head-up
+//   display's floor arrow (the wheel while none shows) towards the nearest
+//   floor with something to do when its own floor has nothing left, or when
+//   it has stayed a while and another floor waits; the nurse rides the
+//   elevator to the errands of the floor on screen.
 // A gesture spans frames: a drag moves to the patient, presses, moves to the
 // target in steps and releases; a click presses and releases.
 #pragma once
@@ -40,7 +41,8 @@ class ScriptedPlayer {
 
   int GetDrags() const { return mDrags; }
   int GetOrders() const { return mOrders; }
-  // Patients dragged onto an elevator, floor buttons clicked, wheel turns.
+  // Patients dragged onto an elevator, elevator buttons clicked, floor
+  // changes asked for (arrows or wheel).
   int GetRides() const { return mRides; }
   int GetFloorButtons() const { return mFloorButtons; }
   int GetFloorChanges() const { return mFloorChanges; }
@@ -54,7 +56,8 @@ class ScriptedPlayer {
   bool PlanDrag(kaGame* game, int floorIndex);
   // The button of the rider's floor beside the shown elevator door.
   bool PlanFloorButton(kaGame* game);
-  // The wheel towards the nearest other floor with something to do.
+  // The floor arrow (or the wheel) towards the nearest other floor with
+  // something to do.
   bool PlanFloorChange(kaGame* game);
   // Whether that floor has a machine waiting for its prescription, or
   // PlanOrder or PlanDrag would find something there; nothing is queued.
