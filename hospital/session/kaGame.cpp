@@ -943,8 +943,8 @@ float LetterTuning(const wchar_t* key) { return GetGlobalFloat(L"Letter", key); 
 
 // The zoom of the letter camera moves toward zoom.
 void ZoomLetterCamera(kaCamera* camera, float zoom, float fadeIn, float fadeOut) {
-  camera->SetZoomMovement(std::make_unique<kaMovementFade>(zoom, 0.0f, LetterTuning(L"LetterZoomSpeed"),
-                                                           fadeIn, fadeOut));
+  camera->SetZoomMovement(std::make_unique<kaMovementFade>(
+      zoom, 0.0f, LetterTuning(L"LetterZoomSpeed"), fadeIn, fadeOut));
 }
 
 }  // namespace
@@ -955,8 +955,8 @@ void kaGame::ShowLetter(const std::wstring& text, kaTextureEntry* picture, int s
   mLetterFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", 0xFF1111FFu);
   mLetterFont->SetColor(0xFF000000u);
   mLetterText = text;
-  mLetterPicture = std::make_unique<kaObject>(picture, GetScreenWidth() / 2.0f,
-                                              GetScreenHeight() / 2.0f, true);
+  mLetterPicture =
+      std::make_unique<kaObject>(picture, GetScreenWidth() / 2.0f, GetScreenHeight() / 2.0f, true);
   mLetterPicture->SetAlpha(LetterTuning(L"LetterFadeStart"));
   mLetterPicture->SetFade(std::make_unique<kaFadeLinear>(LetterTuning(L"LetterFadeEnd"),
                                                          LetterTuning(L"LetterFadeSpeed")));
@@ -1202,7 +1202,8 @@ void kaGame::SaveMachines() {
   kaProfileStore* store = GetProfileStore();
   const std::wstring profile = store->GetDefaultProfile();
   // A store without that profile writes nothing.
-  store->SetProfileValue(profile.c_str(), kMachineInformationKey, BuildMachineInformation().c_str());
+  store->SetProfileValue(profile.c_str(), kMachineInformationKey,
+                         BuildMachineInformation().c_str());
 }
 
 void kaGame::LoadMachines() {

@@ -12,8 +12,9 @@ namespace {
 // Where the falling particles are drawn: beside the street and over the
 // storeys of the building, in design units (y before the camera's part).
 constexpr kaWeather::Offset kRainOffsets[] = {
-    {-60.0f, 0.0f},     {-120.0f, 0.0f},    {-180.0f, 0.0f},    {-440.0f, -780.0f}, {-380.0f, -815.0f},
-    {-320.0f, -825.0f}, {-280.0f, -835.0f}, {-220.0f, -845.0f}, {-180.0f, -855.0f},
+    {-60.0f, 0.0f},     {-120.0f, 0.0f},    {-180.0f, 0.0f},
+    {-440.0f, -780.0f}, {-380.0f, -815.0f}, {-320.0f, -825.0f},
+    {-280.0f, -835.0f}, {-220.0f, -845.0f}, {-180.0f, -855.0f},
 };
 constexpr kaWeather::Offset kSnowOffsets[] = {
     {-140.0f, 0.0f},

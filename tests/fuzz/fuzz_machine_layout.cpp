@@ -70,7 +70,8 @@ std::string Describe(kaGame* game) {
   std::ostringstream out;
   for (const auto& [at, held] : Points(game)) {
     out << at.first << ':' << at.second << ' ' << held.type << ' ' << held.point->IsVisible();
-    if (auto* slot = dynamic_cast<kaActionPointEmpty*>(held.point)) out << ' ' << slot->GetSlotKind();
+    if (auto* slot = dynamic_cast<kaActionPointEmpty*>(held.point))
+      out << ' ' << slot->GetSlotKind();
     out << '\n';
   }
   return out.str();

@@ -6,7 +6,6 @@
 // 0; the endless layouts apply whole; a save killed halfway leaves the old
 // or the new layout.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,13 +59,16 @@ class LayoutTest : public SessionFixture {
     for (int f = 0; f < game->GetFloorCount(); ++f) {
       for (const auto& [id, point] : game->GetFloor(f)->GetActionPoints()) {
         out << f << ':' << id << ' ' << point->GetType() << (point->IsVisible() ? " on" : " off");
-        if (auto* slot = dynamic_cast<kaActionPointEmpty*>(point)) out << " kind " << slot->GetSlotKind();
+        if (auto* slot = dynamic_cast<kaActionPointEmpty*>(point))
+          out << " kind " << slot->GetSlotKind();
         out << '\n';
       }
     }
     return out.str();
   }
-  static kaActionPoint* Point(int floor, int id) { return GetGame()->GetFloor(floor)->GetActionPoint(id); }
+  static kaActionPoint* Point(int floor, int id) {
+    return GetGame()->GetFloor(floor)->GetActionPoint(id);
+  }
 
   std::string path_;
   kaProfileStore* store_ = nullptr;
@@ -177,7 +179,8 @@ TEST_F(LayoutTest, ARecordActsOnlyOnAPlaceThatTakesIt) {
       {L"  \n 1 13 17\t1 14 17 ", {scanner13, {1, 14, 17, true}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "\"" << std::string(c.text, c.text + wcslen(c.text)) << "\"");
+    SCOPED_TRACE(testing::Message()
+                 << "\"" << std::string(c.text, c.text + wcslen(c.text)) << "\"");
     kaGame* game = LoadPackHospital(kHospital);
     const std::string before = Describe();
     kaActionPoint* hidden = Point(1, 12);
@@ -233,9 +236,8 @@ TEST_F(LayoutTest, SliderTexts) {
     float value;
   };
   const Case cases[] = {
-      {L"0.250000", 0.25f}, {L" 0.75 ", 0.75f}, {L"abc", 0.0f},  {L"0.5 x", 0.0f},
-      {L"nan", 0.0f},       {L"inf", 0.0f},     {L"5", 1.0f},    {L"-3", 0.0f},
-      {L"", 0.0f},          {nullptr, 0.4f},
+      {L"0.250000", 0.25f}, {L" 0.75 ", 0.75f}, {L"abc", 0.0f}, {L"0.5 x", 0.0f}, {L"nan", 0.0f},
+      {L"inf", 0.0f},       {L"5", 1.0f},       {L"-3", 0.0f},  {L"", 0.0f},      {nullptr, 0.4f},
   };
   kaGame* game = GetGame();
   for (const Case& c : cases) {
@@ -290,8 +292,8 @@ TEST_F(LayoutTest, EachEndlessLayoutAppliesWholeInItsHospital) {
     game->LoadEndlessMachines();
     kaTokenReader records(text.c_str());
     int count = 0;
-    for (int floor = 0, id = 0, type = 0; records.Int(floor) && records.Int(id) && records.Int(type);
-         ++count) {
+    for (int floor = 0, id = 0, type = 0;
+         records.Int(floor) && records.Int(id) && records.Int(type); ++count) {
       kaActionPoint* point = Point(floor, id);
       ASSERT_NE(point, nullptr) << floor << ':' << id;
       EXPECT_EQ(point->GetType(), type) << floor << ':' << id;

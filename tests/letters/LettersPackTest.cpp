@@ -116,7 +116,8 @@ TEST(LettersPack, LettersArePaperWithRoomForTheText) {
     // Written by hand: ink strokes in the signature band below the text.
     int ink = 0;
     for (int y = kLetterH - 95; y < kLetterH - 20; ++y) {
-      for (int x = 220; x < 400; ++x) ink += Blue(at(x, y)) > Red(at(x, y)) + 40 && Light(at(x, y)) < 140;
+      for (int x = 220; x < 400; ++x)
+        ink += Blue(at(x, y)) > Red(at(x, y)) + 40 && Light(at(x, y)) < 140;
     }
     EXPECT_GT(ink, 150);
     // The letterhead in the sender's colour.
@@ -149,9 +150,9 @@ TEST(LettersPack, EveryWeatherOfTheDaysHasItsFloorPictures) {
       if (id == 0) continue;
       EXPECT_NE(std::find(drawn.begin(), drawn.end(), id), drawn.end());
       for (const FloorPlan& floor : HospitalPlans()[size_t(hospital)].floors) {
-        EXPECT_NE(Find("Media/Textures/Hospitals/" +
-                       WeatherFloorPictureName(hospital, floor.floor, id)),
-                  nullptr)
+        EXPECT_NE(
+            Find("Media/Textures/Hospitals/" + WeatherFloorPictureName(hospital, floor.floor, id)),
+            nullptr)
             << floor.floor;
       }
     }

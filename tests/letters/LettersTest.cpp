@@ -163,8 +163,8 @@ TEST_F(LettersTest, TheTextIsDrawnAsItStandsInsideItsBox) {
     for (int x = 0; x < kW; ++x) {
       if (bare[size_t(y) * kW + size_t(x)] == written[size_t(y) * kW + size_t(x)]) continue;
       ++changed;
-      outside += x < box[0] - 2 || x > box[0] + box[2] + 2 || y < box[1] - 2 ||
-                 y > box[1] + box[3] + 2;
+      outside +=
+          x < box[0] - 2 || x > box[0] + box[2] + 2 || y < box[1] - 2 || y > box[1] + box[3] + 2;
     }
   }
   EXPECT_GT(changed, 500);
@@ -243,8 +243,7 @@ TEST_F(LettersTest, CoveringLeadsToTheNextLetterOrToRestAfterTheLast) {
       EXPECT_EQ(game->GetStateAfterLetter(), kaGame::kIdle);
       EXPECT_EQ(game->GetLetterText(), GetStringTable()->GetString(L"HospitalSwitchLetter"));
       EXPECT_EQ(game->GetLetterPicture()->GetTextureEntry()->GetFileName(),
-                L"Media\\Textures\\Hospitals\\Letter_" + std::to_wstring(c.hospital + 2) +
-                    L".dds");
+                L"Media\\Textures\\Hospitals\\Letter_" + std::to_wstring(c.hospital + 2) + L".dds");
     } else {
       EXPECT_EQ(game->GetState(), kaGame::kIdle);
       EXPECT_EQ(game->GetLetterPicture(), nullptr);

@@ -93,7 +93,8 @@ TEST_F(WeatherTest, ClearRainSnowClear) {
     EXPECT_EQ(game->GetWeather(), step.weather);
     for (int f = 0; f < 2; ++f) {
       const kaObject* picture = game->GetFloor(f)->GetBackground();
-      EXPECT_EQ(picture->GetTextureEntry()->GetFileName(), FloorPicture(kHospital, f, step.weather));
+      EXPECT_EQ(picture->GetTextureEntry()->GetFileName(),
+                FloorPicture(kHospital, f, step.weather));
       EXPECT_NE(picture->GetTextureEntry()->GetTexture(), 0u) << "the pack has it";
       EXPECT_EQ(picture->GetDisplayWidth(), 800.0f);
     }
@@ -192,8 +193,7 @@ TEST_F(WeatherTest, RainyAndSnowyHospitalsToLookAt) {
     int floor;
     const char* file;
   };
-  const Case cases[] = {{2, 5, 1, "weather-rain-floor1.png"},
-                        {4, 3, 0, "weather-snow-floor0.png"}};
+  const Case cases[] = {{2, 5, 1, "weather-rain-floor1.png"}, {4, 3, 0, "weather-snow-floor0.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     kaGame* game = LoadPackHospital(c.hospital);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-
 #include <utility>
 
 #include "CairoDrawing.h"
@@ -68,9 +67,12 @@ const std::vector<int>& HospitalWeathers(int hospital) {
   // As levels.xml has them: rain and snow where the days tell of it; no
   // snow by the desert, the monsoon or the beaches.
   static const std::vector<int> kWeathers[7] = {
-      {FloorWeather::kRain, FloorWeather::kSnow}, {FloorWeather::kRain},
-      {FloorWeather::kRain, FloorWeather::kSnow}, {FloorWeather::kRain},
-      {FloorWeather::kRain, FloorWeather::kSnow}, {FloorWeather::kRain},
+      {FloorWeather::kRain, FloorWeather::kSnow},
+      {FloorWeather::kRain},
+      {FloorWeather::kRain, FloorWeather::kSnow},
+      {FloorWeather::kRain},
+      {FloorWeather::kRain, FloorWeather::kSnow},
+      {FloorWeather::kRain},
       {FloorWeather::kRain},
   };
   static const std::vector<int> kNone;
@@ -124,8 +126,9 @@ void WeatherGround(cairo_t* cr, int weather, double horizon, double pavement, do
     Wash(cr, 0, horizon, buildingLeft, pavement - horizon, 0x2f3a44, 0.3);
     Wash(cr, 0, pavement, kFloorPictureW, 90, 0x2f3a44, 0.22);
     for (int i = 0; i < 4; ++i) {
-      Puddle(cr, 15 + rnd.Next() * (buildingLeft - 40), horizon + 40 + rnd.Next() * (pavement - horizon - 80),
-             14 + 8 * rnd.Next(), 5 + 2 * rnd.Next());
+      Puddle(cr, 15 + rnd.Next() * (buildingLeft - 40),
+             horizon + 40 + rnd.Next() * (pavement - horizon - 80), 14 + 8 * rnd.Next(),
+             5 + 2 * rnd.Next());
     }
     for (int i = 0; i < 9; ++i) {
       Puddle(cr, 20 + rnd.Next() * (kFloorPictureW - 40), pavement + 20 + rnd.Next() * 55,
