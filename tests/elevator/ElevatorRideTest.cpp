@@ -331,6 +331,70 @@ TEST_F(ElevatorRideTest, ARiderWaitsInsideWhileTheArrivalPointIsFull) {
   EXPECT_EQ(rider->GetLayer(), &arrival->GetPatientLayer());
 }
 
+TEST_F(ElevatorRideTest, WhenTheNurseRidesTheWaitingPatientStepsOutWhereItBoarded) {
+  kaGame* game = Start(kThreeFloors);
+  ShowFloor(1);
+  kaPatient* rider = Walker(1);
+  DragToElevator(rider);
+  ASSERT_TRUE(Queue()->Contains(rider));
+  kaNurse* nurse = GetNursePath()->GetNurse();
+  ASSERT_NE(nurse, nullptr);
+  ASSERT_EQ(nurse->GetFloor(), 0);
+
+  // Lumra is sent to this floor's counter: she comes up by the elevator.
+  kaActionPoint* counter = game->GetFloor(1)->GetPharmacy();
+  ASSERT_NE(counter, nullptr);
+  float x = 0.0f, y = 0.0f, sx = 0.0f, sy = 0.0f;
+  bool found = false;
+  for (float dy = -40.0f; dy <= 40.0f && !found; dy += 2.0f) {
+    for (float dx = -40.0f; dx <= 40.0f && !found; dx += 2.0f) {
+      x = counter->GetX() + dx;
+      y = counter->GetY() + dy;
+      found = counter->HitTest(x, y);
+    }
+  }
+  ASSERT_TRUE(found);
+  ToScreen(1, x, y, sx, sy);
+  Click(sx, sy);
+  ASSERT_FALSE(GetNursePath()->GetQueue().empty());
+  for (int i = 0; i < 3000 && nurse->GetFloor() != 1; ++i) Frame(2.0f, 2.0f, false);
+  ASSERT_EQ(nurse->GetFloor(), 1);
+  EXPECT_TRUE(Queue()->IsEmpty());
+  EXPECT_FALSE(Queue()->mPending);
+  EXPECT_TRUE(Listed(1, rider));
+  EXPECT_EQ(rider->GetCurrentActionPoint(), Arrival(1));
+  EXPECT_EQ(rider->GetLayer(), &Arrival(1)->GetPatientLayer());
+}
+
+TEST_F(ElevatorRideTest, TheDoorsSlideAFrameAtATimeAndShowTheCabinOpen) {
+  Start(kThreeFloors);
+  ShowFloor(1);
+  kaActionPointElevator* elevator = Elevator(1);
+  const float step = GetGlobalFloat(L"kaActionPointElevator", L"FrameSeconds");
+  ASSERT_GT(step, 0.0f);
+  elevator->SetShut(true);
+  for (int i = 0; i < 8; ++i) elevator->Update(step);
+  ASSERT_EQ(elevator->GetCurrentFrame(), kaActionPointElevator::kShutFrame);
+  float cx = 0.0f, cy = 0.0f;
+  ToScreen(1, elevator->GetX(), elevator->GetY() + 20.0f, cx, cy);
+  const uint32_t shut = Draw()[size_t(cy) * size_t(width_) + size_t(cx)] & 0xFFFFFFu;
+
+  // Opening: one frame per step, never more in one update, and it stays.
+  elevator->SetShut(false);
+  for (int expected : {2, 1, 0, 0}) {
+    elevator->Update(step);
+    EXPECT_EQ(elevator->GetCurrentFrame(), expected);
+  }
+  const uint32_t open = Draw()[size_t(cy) * size_t(width_) + size_t(cx)] & 0xFFFFFFu;
+  elevator->SetShut(true);
+  elevator->Update(step * 5.0f);
+  EXPECT_EQ(elevator->GetCurrentFrame(), 1);
+
+  // Between the open doors the lit cabin, warmer than the steel doors.
+  const auto warmth = [](uint32_t rgb) { return int(rgb >> 16) - int(rgb & 0xFF); };
+  EXPECT_GT(warmth(open), warmth(shut) + 20) << std::hex << open << " " << shut;
+}
+
 // What ends while a patient waits in the elevator; the rider goes exactly
 // once (ASan sees a second delete or a dangling rider).
 enum class Ending { kNextHospital, kNextStage, kGameDeleted };
