@@ -14,19 +14,6 @@ constexpr int kMeterH = 104;
 // The tube of the meter, where the fill shows.
 constexpr double kTubeX = 10, kTubeY = 22, kTubeW = 30, kTubeH = 78;
 
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
-    const double r = i % 2 ? inner : outer;
-    if (i == 0) {
-      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    } else {
-      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-  }
-  cairo_close_path(cr);
-}
-
 void Smiley(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   FillAndOutline(cr, 0xffd94a, 0x9a6a10, 1.5);
@@ -99,7 +86,7 @@ void DrawMeterPanel(cairo_t* cr, double ox, bool expert) {
   }
   // The face on the cap of the tube (a gold star once the objective is in).
   if (expert) {
-    StarPath(cr, kTubeX + kTubeW / 2, 13, 12, 5.5);
+    StarPath(cr, kTubeX + kTubeW / 2, 13, 12, 5.5, 5);
     FillAndOutline(cr, 0xffd030, 0x9a6a10, 1.5, CAIRO_LINE_JOIN_ROUND);
   } else {
     Smiley(cr, kTubeX + kTubeW / 2, 13, 10);
@@ -162,9 +149,9 @@ void DrawClock(cairo_t* cr, int, int height) {
 
 void DrawStars(cairo_t* cr, int, int height) {
   const double c = height / 2.0;
-  StarPath(cr, c, c + 1, c - 2, (c - 2) * 0.45);
+  StarPath(cr, c, c + 1, c - 2, (c - 2) * 0.45, 5);
   FillAndOutline(cr, 0x5a5f72, 0x2a2d3a, 1.5, CAIRO_LINE_JOIN_ROUND);
-  StarPath(cr, height + c, c + 1, c - 2, (c - 2) * 0.45);
+  StarPath(cr, height + c, c + 1, c - 2, (c - 2) * 0.45, 5);
   FillLinear(cr, 0, 0, 0, height, 0xfff08a, 0xf0a800, true);
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -257,6 +244,8 @@ void DrawDoughnut(cairo_t* cr, int width, int height) {
       cairo_pattern_t* glow = cairo_pattern_create_radial(cx, r, r * 0.6, cx, r, r);
       cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.2, 0.2, 0.8);
       cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.2, 0.2, 0);
+      // Round the ring only: the middle stays open for the patient.
+      cairo_pattern_set_extend(glow, CAIRO_EXTEND_NONE);
       cairo_arc(cr, cx, r, r, 0, 2 * M_PI);
       cairo_set_source(cr, glow);
       cairo_fill(cr);
