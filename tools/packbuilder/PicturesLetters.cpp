@@ -22,7 +22,7 @@ constexpr double kSheetX = 10, kSheetY = 8, kSheetW = 418, kSheetH = 522;
 // Where the game writes the text.
 constexpr double kTextLeft = 50, kTextRight = kLetterW - 50, kTextTop = 140,
                  kTextBottom = kLetterH - 100;
-constexpr double kLineStep = 16;
+constexpr double kLineStep = 17;  // the line height of the letter's font
 
 // A share 0..1 from the builder's noise source, the same every build.
 struct Scatter {
