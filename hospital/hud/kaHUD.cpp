@@ -61,10 +61,9 @@ kaHUD::kaHUD()
   const float w = GetScreenWidth();
   const float h = GetScreenHeight();
   const float s = h / 600.0f;
-  mMoneyEffect = std::make_unique<kaParticles>(Texture(L"Media\\Textures\\particles.dds"),
-                                               200.0f * s, 50.0f * s,
-                                               L"Media\\Particles\\hudexplosion.psi", 32.0f, 32.0f,
-                                               32.0f, 32.0f, 0);
+  mMoneyEffect = std::make_unique<kaParticles>(
+      Texture(L"Media\\Textures\\particles.dds"), 200.0f * s, 50.0f * s,
+      L"Media\\Particles\\hudexplosion.psi", 32.0f, 32.0f, 32.0f, 32.0f, 0);
   mEndlessMarker =
       std::make_unique<kaObject>(Texture(L"Media\\Textures\\Interfaces\\Infinite.dds"), 0.0f, 0.0f);
   mEndlessMarker->SetPivot(1.0f, 0.0f);

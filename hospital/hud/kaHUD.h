@@ -32,7 +32,13 @@ class kaHUD : public kaMovable {
   // What is drawn and what the menu button means.
   enum Mode { kModeNormal = 0, kModeLetter = 1, kModeButtonsOnly = 2, kModeWorkshop = 3 };
   // The controls clickedId names.
-  enum Control { kNone = 0, kMenuButton = 1, kSkipTutorialButton = 2, kFloorUp = 3, kFloorDown = 4 };
+  enum Control {
+    kNone = 0,
+    kMenuButton = 1,
+    kSkipTutorialButton = 2,
+    kFloorUp = 3,
+    kFloorDown = 4
+  };
   // Captions of SetMenuButtonCaption.
   enum Caption { kCaptionMenu = 0, kCaptionOk = 1, kCaptionContinue = 2, kCaptionCancel = 3 };
 

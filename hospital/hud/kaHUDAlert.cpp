@@ -43,9 +43,7 @@ int DraggedNumber() {
 }  // namespace
 
 kaHUDAlert::kaHUDAlert(float leftX)
-    : mLeftX(leftX),
-      mTop(kRowTop * GetScreenHeight() / 600.0f),
-      mGui(std::make_unique<hgeGUI>()) {}
+    : mLeftX(leftX), mTop(kRowTop * GetScreenHeight() / 600.0f), mGui(std::make_unique<hgeGUI>()) {}
 
 kaHUDAlert::~kaHUDAlert() {
   if (mSound) GetSound()->Release(mSound);
@@ -119,7 +117,8 @@ void kaHUDAlert::Update(float dt) {
       const float targetX = x + button->GetWidth() / 2.0f;
       const float targetY = mTop + button->GetHeight() / 2.0f;
       const kaMovement* movement = button->IsMoving() ? button->GetMovement() : nullptr;
-      const bool away = movement ? movement->GetDestinationX() != targetX : button->GetX() != targetX;
+      const bool away =
+          movement ? movement->GetDestinationX() != targetX : button->GetX() != targetX;
       if (away) {
         button->SetMovement(std::make_unique<kaMovementBounce>(
             targetX, targetY, 0.0f, kBounceAcceleration * scale, kBounceDamping));

@@ -11,9 +11,7 @@ kaHUDStars::kaHUDStars(float meterWidth) : count(GetGlobalInt(L"kaGame", L"Stage
   picture->SetPosition(meterWidth + GetStarWidth() / 2.0f, h);
 }
 
-float kaHUDStars::GetStarWidth() const {
-  return picture->GetDisplayWidth() * picture->GetScaleX();
-}
+float kaHUDStars::GetStarWidth() const { return picture->GetDisplayWidth() * picture->GetScaleX(); }
 
 void kaHUDStars::Render() {
   const float step = GetStarWidth();

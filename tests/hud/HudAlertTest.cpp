@@ -39,7 +39,8 @@ class HudAlertTest : public HudFixture {
     for (int i = 0; i < 600; ++i) {
       alerts.Update(kDt);
       bool moving = false;
-      for (const auto& [id, entry] : alerts.GetEntries()) moving |= alerts.GetButton(id)->IsMoving();
+      for (const auto& [id, entry] : alerts.GetEntries())
+        moving |= alerts.GetButton(id)->IsMoving();
       if (!moving) return;
     }
     ADD_FAILURE() << "the alerts never came to rest";
@@ -62,8 +63,7 @@ TEST_F(HudAlertTest, WhoKeepsAnAlert) {
       {"just above it", 1.02f, nullptr, false},
       {"at no health", 0.0f, nullptr, true},
       {"done", 0.5f, [](kaPatient* p) { p->SetLifecycle(kaPatient::kLifeLeaving); }, false},
-      {"gone from the floors",
-       0.5f,
+      {"gone from the floors", 0.5f,
        [](kaPatient* p) {
          GetGame()->GetFloor(0)->RemovePatient(p);
          delete p;
@@ -104,7 +104,8 @@ TEST_F(HudAlertTest, APickedUpPatientLosesTheAlertAtOnce) {
   kaPatient* other = Weak(0, 520.0f, threshold_ / 2.0f);
   alerts.AddPatient(other);
   alerts.AddPatient(patient);
-  EXPECT_EQ(alerts.GetPatientNumbers(), (std::vector<int>{other->GetNumber(), patient->GetNumber()}));
+  EXPECT_EQ(alerts.GetPatientNumbers(),
+            (std::vector<int>{other->GetNumber(), patient->GetNumber()}));
 }
 
 TEST_F(HudAlertTest, AMotherShowsHerChildUnderHerOwnNumber) {

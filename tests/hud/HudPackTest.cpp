@@ -81,7 +81,7 @@ TEST(HudPackTest, TheClockHandPointsUpFromTheCentreOfItsFrame) {
   const int c = clock.height / 2;
   EXPECT_GT(clock.Solid(c - 2, 14, c + 3, c), 5 * (c - 14) / 2);  // above the centre
   EXPECT_EQ(clock.Solid(0, 0, c - 6, clock.height), 0);           // nothing left of it
-  EXPECT_EQ(clock.Solid(c - 6, c + 12, c + 6, clock.height), 0);   // nor below
+  EXPECT_EQ(clock.Solid(c - 6, c + 12, c + 6, clock.height), 0);  // nor below
   // The face: a red rim and a pale dial.
   EXPECT_GT(clock.R(clock.height + c, 3), 0xb0);
   EXPECT_LT(clock.G(clock.height + c, 3), 0x80);
@@ -92,7 +92,7 @@ TEST(HudPackTest, StarsRingsAndArrowsTellTheirStatesApart) {
   const Sheet stars = Draw("Media/Textures/Interfaces/interface_stars.dds");
   const int s = stars.height;
   EXPECT_LT(std::abs(stars.R(s / 2, s / 2) - stars.B(s / 2, s / 2)), 0x30);  // grey
-  EXPECT_GT(stars.R(s + s / 2, s / 2), 0xe0);                              // gold
+  EXPECT_GT(stars.R(s + s / 2, s / 2), 0xe0);                                // gold
   EXPECT_LT(stars.B(s + s / 2, s / 2), 0x60);
 
   const Sheet ring = Draw("Media/Textures/gui/doughnut.dds");
@@ -133,7 +133,8 @@ TEST(HudPackTest, TheFillLiesOnlyInTheTubeAndTheFloorNumbersDiffer) {
   std::vector<std::vector<uint32_t>> cells(4);
   for (int f = 0; f < 4; ++f) {
     for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) cells[size_t(f)].push_back(numbers.At((f % 2) * n + x, (f / 2) * n + y));
+      for (int x = 0; x < n; ++x)
+        cells[size_t(f)].push_back(numbers.At((f % 2) * n + x, (f / 2) * n + y));
     }
   }
   for (int a = 0; a < 4; ++a) {

@@ -23,8 +23,11 @@ TEST_F(HudTest, MoneySparksOnlyForRealAmountsAndSatisfactionStopsAtTheMaximum) {
     float target;
     bool sparks;
   };
-  const Case cases[] = {{0.0f, 0.0f, false}, {1e-6f, 1e-6f, false}, {-1e-6f, -1e-6f, false},
-                        {-50.0f, -50.0f, true}, {120.0f, 120.0f, true}};
+  const Case cases[] = {{0.0f, 0.0f, false},
+                        {1e-6f, 1e-6f, false},
+                        {-1e-6f, -1e-6f, false},
+                        {-50.0f, -50.0f, true},
+                        {120.0f, 120.0f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
     DeleteHUD();
@@ -133,8 +136,8 @@ TEST_F(HudTest, FloorButtonsShowTheWayToOtherFloorsWhileTheFloorsArePlayed) {
   kaHUD* hud = GetHUD();
   kaHUDFloorButtons& buttons = hud->GetFloorButtons();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "state " << c.state << ", floor " << c.floor << " of "
-                                    << c.floors);
+    SCOPED_TRACE(testing::Message()
+                 << "state " << c.state << ", floor " << c.floor << " of " << c.floors);
     game->CreateFloors(c.floors);
     game->GoToFloor(c.floor);
     game->SetState(c.state);
@@ -342,7 +345,7 @@ TEST_F(HudTest, EachModeDrawsItsShareAndTheFilteringComesBack) {
     int mode;
     bool meter, menu;
   };
-  const Case cases[] = {{0, true, true}, {1, true, true}, {3, true, true},
+  const Case cases[] = {{0, true, true},  {1, true, true},   {3, true, true},
                         {2, false, true}, {7, false, false}, {-1, false, false}};
   for (bool filter : {false, true}) {
     for (const Case& c : cases) {

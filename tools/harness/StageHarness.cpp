@@ -105,8 +105,7 @@ void StageHarness::Step() {
   kaGame* game = GetGame();
   if (!game) return;
   HGE* engine = GetEngine();
-  const ScriptedPlayer::Pointer pointer =
-      mOptions.scripted ? mPlayer.Next(game) : mPointer;
+  const ScriptedPlayer::Pointer pointer = mOptions.scripted ? mPlayer.Next(game) : mPointer;
   engine->Test_InjectMouseMove(pointer.x, pointer.y);
   if (pointer.down != mInjectedDown) {
     engine->Test_InjectMouseButton(hgeKey::LButton, pointer.down);

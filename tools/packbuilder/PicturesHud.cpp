@@ -255,8 +255,7 @@ void DrawDoughnut(cairo_t* cr, int width, int height) {
     cairo_arc(cr, cx, r, r - 5, 0, 2 * M_PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, r, r - 14, 0, 2 * M_PI);
-    FillLinear(cr, 0, 0, 0, height, cell ? 0xff5a5a : 0xf4d0d0, cell ? 0xc81020 : 0xc89090,
-               true);
+    FillLinear(cr, 0, 0, 0, height, cell ? 0xff5a5a : 0xf4d0d0, cell ? 0xc81020 : 0xc89090, true);
     cairo_set_line_width(cr, 2);
     SetRgb(cr, cell ? 0x700810 : 0x805050);
     cairo_stroke(cr);
