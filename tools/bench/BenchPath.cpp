@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRegistry.h"
 #include "actionpoints/kaActionPoint.h"
 #include "actionpoints/kaActionPointCatalogue.h"
 #include "assets/kaAnimationTable.h"
@@ -48,15 +49,10 @@ kaWalkGraph MakeGrid(int side) {
   return graph;
 }
 
-struct Figures {
-  double median = 0.0;
-  double p99 = 0.0;
-};
-
 // Times each query alone, after one untimed pass over all of them.
-Figures TimeQueries(const kaWalkGraph& graph, const std::vector<std::pair<int, int>>& queries) {
-  Figures figures;
-  if (queries.empty()) return figures;
+BenchFigures TimeQueries(const kaWalkGraph& graph,
+                         const std::vector<std::pair<int, int>>& queries) {
+  if (queries.empty()) return BenchFigures();
   size_t sink = 0;
   for (const auto& [start, goal] : queries) sink += FindPath(graph, start, goal).size();
   std::vector<double> micros;
@@ -69,14 +65,7 @@ Figures TimeQueries(const kaWalkGraph& graph, const std::vector<std::pair<int, i
   }
   // Keeps the searches from being optimised away.
   if (sink == 0) std::printf("# no query found a path\n");
-  std::sort(micros.begin(), micros.end());
-  const auto at = [&](double q) {
-    const size_t i = std::min(micros.size() - 1, size_t(q * double(micros.size() - 1) + 0.5));
-    return micros[i];
-  };
-  figures.median = at(0.5);
-  figures.p99 = at(0.99);
-  return figures;
+  return MedianAndP99(std::move(micros));
 }
 
 // Random pairs of two different ids, the same on every run.
@@ -92,10 +81,6 @@ std::vector<std::pair<int, int>> SampleQueries(const std::vector<int>& ids, int 
     if (start != goal) queries.emplace_back(start, goal);
   }
   return queries;
-}
-
-void PrintFigure(const std::string& name, double value, double goal) {
-  std::printf("%-34s %10.2f goal %g\n", name.c_str(), value, goal);
 }
 
 // The floors of the pack's hospitals, loaded as the game loads them: the
@@ -206,7 +191,7 @@ int RunBenchPath(const std::vector<std::string>& args) {
     const kaWalkGraph graph = MakeGrid(grid.side);
     std::vector<int> ids;
     for (const auto& [id, node] : graph) ids.push_back(id);
-    const Figures f = TimeQueries(graph, SampleQueries(ids, count, 9u + unsigned(grid.side)));
+    const BenchFigures f = TimeQueries(graph, SampleQueries(ids, count, 9u + unsigned(grid.side)));
     const std::string size = std::to_string(grid.side) + "x" + std::to_string(grid.side);
     PrintFigure("path_us_median_" + size, f.median, grid.medianGoal);
     PrintFigure("path_us_p99_" + size, f.p99, grid.p99Goal);
@@ -233,7 +218,8 @@ int RunBenchPath(const std::vector<std::string>& args) {
       }
       std::printf("# %s: %zu waypoints, %zu of them the nurse's\n", floor.name.c_str(),
                   graph.size(), ids.size());
-      const Figures f = TimeQueries(graph, SampleQueries(ids, count, 17u + unsigned(floorCount)));
+      const BenchFigures f =
+          TimeQueries(graph, SampleQueries(ids, count, 17u + unsigned(floorCount)));
       PrintFigure("path_us_median_" + floor.name, f.median, 5);
       PrintFigure("path_us_p99_" + floor.name, f.p99, 50);
       ++floorCount;
