@@ -307,6 +307,10 @@ TEST_F(HudTest, ClockAndStarsStayInTheirCornersWhateverTheFloorCamera) {
     hud->GetMeter().value.SetCurrent(300.0f);
     hud->GetStars().lit = 2;
     hud->Update(0.0f);
+    // Money just came in: its sparks fly over the money box.
+    hud->AddMoney(80.0f);
+    for (int i = 0; i < 6; ++i) hud->Update(kDt);
+    EXPECT_GT(hud->GetMoneyEffect()->GetParticleSystem()->GetParticlesAlive(), 0u);
     Shot([&] {
       SkewFloorCamera();
       hud->Render();
