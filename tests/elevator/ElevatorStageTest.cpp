@@ -1,8 +1,8 @@
 // Whole stages of the pack's taller hospitals played through the stage
 // harness by the scripted player, who takes patients up and down by the
 // elevator, clicks the floor buttons beside its doors and the head-up
-// display's floor arrows to go to the floor that waits: patients are treated, and every patient made is
-// still accounted for at the end.
+// display's floor arrows to go to the floor that waits: patients are treated, and every patient
+// made is still accounted for at the end.
 #include <gtest/gtest.h>
 
 #include "HeadlessWindow.h"

@@ -12,7 +12,6 @@
 #include "hgeGUI.h"
 #include "hud/kaHUD.h"
 #include "hud/kaHUDFloorButtons.h"
-#include "ui/kaMenuButton.h"
 #include "kaEngine.h"
 #include "patients/kaPatient.h"
 #include "patients/kaPatientData.h"
@@ -26,6 +25,7 @@
 #include "staff/kaCarriableContainer.h"
 #include "staff/kaNurse.h"
 #include "staff/kaNursePath.h"
+#include "ui/kaMenuButton.h"
 
 namespace {
 
@@ -243,7 +243,8 @@ bool ScriptedPlayer::PlanFloorChange(kaGame* game) {
       kaHUDFloorButtons& arrows = GetHUD()->GetFloorButtons();
       const hgeGUIObject* arrow = f > shown ? arrows.GetUp() : arrows.GetDown();
       if (arrow && arrow->bVisible && arrow->bEnabled) {
-        QueueTap((arrow->rect.x1 + arrow->rect.x2) / 2.0f, (arrow->rect.y1 + arrow->rect.y2) / 2.0f);
+        QueueTap((arrow->rect.x1 + arrow->rect.x2) / 2.0f,
+                 (arrow->rect.y1 + arrow->rect.y2) / 2.0f);
         return true;
       }
       Pointer turn = mLast;
