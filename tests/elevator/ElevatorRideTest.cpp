@@ -319,6 +319,9 @@ TEST_F(ElevatorRideTest, ARiderWaitsInsideWhileTheArrivalPointIsFull) {
   EXPECT_FALSE(Listed(0, rider));
   EXPECT_EQ(rider->GetFloor(), 1);
   EXPECT_EQ(rider->GetLayer(), nullptr);
+  // Nobody can pull it out of the elevator (as an alert's click would try).
+  EXPECT_FALSE(game->GetFloor(1)->StartDrag(rider, rider->GetX(), rider->GetY()));
+  EXPECT_EQ(game->GetFloor(1)->GetPressed(), nullptr);
 
   // One of them steps aside: the rider comes out in the next frame.
   arrival->RemovePatient(standing.front());
