@@ -127,7 +127,9 @@ bool kaHUD::IsMouseOverControl(float x, float y) {
   kaMenuButton* menu = GetMenuButton();
   if (menu && (menu->HitTest(x, y) || menu->IsPressed())) return true;
   kaMenuButton* skip = GetSkipTutorialButton();
-  if (skip && skip->bVisible) return skip->HitTest(x, y) || skip->IsPressed();
+  // A shown skip button that is missed still leaves the floor arrows to test:
+  // a press on them never reaches the floor, tutorial or not.
+  if (skip && skip->bVisible && (skip->HitTest(x, y) || skip->IsPressed())) return true;
   return mFloorButtons.GetUp()->HitTest(x, y) || mFloorButtons.GetDown()->HitTest(x, y);
 }
 

@@ -73,8 +73,8 @@ class kaHUD : public kaMovable {
   void SetMeterExpert(bool expert) { mMeter.expert = expert ? 1 : 0; }
   bool IsMeterExpert() const { return mMeter.expert != 0; }
 
-  // The menu button, the pressed one included, else the skip button when
-  // shown, else the floor buttons' pictures whether shown or not.
+  // The menu button, the pressed one included, or the skip button when
+  // shown, or the floor buttons' pictures whether shown or not.
   bool IsMouseOverControl(float x, float y);
 
   // Counts, money, meter target and its expert flag to 0, the alerts

@@ -243,6 +243,9 @@ TEST_F(HudClickTest, ThePointsOverControlsAreKeptFromTheFloors) {
   GetTutorial()->SetStep(1);
   hud->Update(0.0f);
   EXPECT_TRUE(hud->IsMouseOverControl(skip->GetX(), skip->GetY()));
+  // The floor arrows are still kept from the floor while it shows.
+  EXPECT_TRUE(hud->IsMouseOverControl(up->GetX(), up->GetY()));
+  EXPECT_FALSE(hud->IsMouseOverControl(400.0f, 300.0f));
   GetTutorial()->Close();
   hud->Update(0.0f);
 
