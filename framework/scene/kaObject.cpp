@@ -54,6 +54,21 @@ void kaObject::ReleaseTexture() {
   if (mVisible && mTexture) mTexture->Release();
 }
 
+void kaObject::SetTexture(kaTextureEntry* texture) {
+  const HTEXTURE tex = mVisible && texture ? texture->Acquire() : 0;
+  ReleaseTexture();
+  mTexture = texture;
+  mTextureBound = false;
+  mDisplayWidth = mDisplayHeight = 0.0f;
+  mSprite->SetTexture(tex);
+  if (!mVisible || !texture) return;  // bound when shown
+  mFrameWidth = mDisplayWidth = float(texture->GetWidth());
+  mFrameHeight = mDisplayHeight = float(texture->GetHeight());
+  mSprite->SetTextureRect(0.0f, 0.0f, mFrameWidth, mFrameHeight);
+  PlaceHotSpot();
+  mTextureBound = true;
+}
+
 void kaObject::PlaceHotSpot() {
   mSprite->SetHotSpot(mPivot[0] * mFrameWidth, mPivot[1] * mFrameHeight);
 }

@@ -71,6 +71,10 @@ class kaObject : public kaRenderable, public kaRotatable, public kaScalable {
 
   hgeSprite* GetSprite() const { return mSprite.get(); }
   kaTextureEntry* GetTextureEntry() const { return mTexture; }
+  // Shows another whole texture from now on (null: none). A visible object
+  // takes the new reference before it drops the old one, so the same texture
+  // stays loaded; frame and display size become the new picture's.
+  void SetTexture(kaTextureEntry* texture);
   float GetFrameWidth() const { return mFrameWidth; }
   float GetFrameHeight() const { return mFrameHeight; }
   // The size drawn at scale (1, 1).

@@ -1,11 +1,15 @@
 #include "session/kaGame.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cwctype>
 #include <list>
 #include <string>
 
 #include "actionpoints/kaActionPoint.h"
+#include "actionpoints/kaActionPointCatalogue.h"
+#include "actionpoints/kaActionPointEmpty.h"
 #include "actionpoints/kaActionPointPharmacy.h"
 #include "actionpoints/kaActionPointTriage.h"
 #include "assets/kaFont.h"
@@ -14,6 +18,7 @@
 #include "audio/kaMusicPlayer.h"
 #include "audio/kaSound.h"
 #include "data/kaGlobals.h"
+#include "data/kaProfileStore.h"
 #include "data/kaStringTable.h"
 #include "data/kaTokenReader.h"
 #include "data/kaXmlHandle.h"
@@ -24,11 +29,13 @@
 #include "patients/kaPatient.h"
 #include "patients/kaPatientFactory.h"
 #include "scene/kaCamera.h"
+#include "scene/kaFadeLinear.h"
 #include "scene/kaMovementFade.h"
 #include "scene/kaObject.h"
 #include "scene/kaStepToward.h"
 #include "session/kaElevatorQueue.h"
 #include "session/kaLevel.h"
+#include "session/kaWeather.h"
 #include "staff/kaNurse.h"
 #include "staff/kaNursePath.h"
 #include "tutorial/kaTutorial.h"
@@ -191,6 +198,7 @@ bool kaGame::ReadHospitalEntry(kaXmlHandle& info, int hospitalIndex, kaHospitalE
   const std::wstring number = std::to_wstring(hospitalIndex + 1);
   entry.shell = imagesFolder + L"shell_" + number + L".dds";
   entry.sign = imagesFolder + L"sign_" + number + L"_short.dds";
+  entry.picturePattern = pattern;
   out = std::move(entry);
   return true;
 }
@@ -257,6 +265,7 @@ bool kaGame::LoadHospital(int hospitalIndex) {
   helicopter->Reset();
 
   mHospitalIndex = hospitalIndex;
+  mPicturePattern = entry.picturePattern;
   const std::wstring number = std::to_wstring(hospitalIndex + 1);
   mShell = std::make_unique<kaObject>(Texture(entry.shell), 0.0f, 0.0f);
   kaTextureEntry* sign = Texture(entry.sign);
@@ -328,9 +337,7 @@ void kaGame::LoadStage(int stage) {
   mPharmacyValue = e.pharmacyValue;
   mMaintenanceValue = e.maintenanceValue;
   mCoffeeValue = e.coffeeValue;
-  // Weather is clear until it has its pictures and particles.
-  SetWeather(kWeatherClear);
-  if (kaLevel* ground = GetFloor(0)) ground->SetRainSplashes();
+  SetWeather(e.weatherId);
   mFundsGoal = static_cast<float>(e.patientCount) * e.moneyMultiplier;
   mSpawnInterval = e.time / static_cast<float>(e.patientCount + 1);
   if (mMode == kModeEndless) {
@@ -404,14 +411,14 @@ void kaGame::Update(float dt) {
       if (mShell->IsMovementDone()) {
         mState = kPlaying;
       } else {
-        GetSound()->PlaySound(mUncoverSound, L"Media\\Audio\\HospitalUncover.ogg", false, true);
+        PlayShellSound();
       }
       break;
     case kCovering:
       if (!mShell) break;
       mShell->Update(dt);
       if (!mShell->IsMovementDone()) {
-        GetSound()->PlaySound(mCoverSound, L"Media\\Audio\\HospitalCover.ogg", false, true);
+        PlayShellSound();
       } else if (mHospitalIndex + 1 < mHospitalCount) {
         const std::wstring picture =
             L"Media\\Textures\\Hospitals\\Letter_" + std::to_wstring(mHospitalIndex + 2) + L".dds";
@@ -489,7 +496,8 @@ void kaGame::Update(float dt) {
 }
 
 void kaGame::UpdatePlaying(float dt) {
-  // 1. Rain or snow steps its particles here once the weather has them.
+  // 1.
+  if (mWeather) mWeather->Update(dt);
   // 2.
   MouseWheel();
   // 3.
@@ -711,6 +719,7 @@ void kaGame::Render() {
   if (shellShown && mShell && ground) {
     mShell->RenderAt(ground->GetFloorX() + (GetScreenWidth() - 800.0f) / 2.0f, ground->GetFloorY());
   }
+  if (mWeather) mWeather->Render(mCamera->GetY());
   RenderGoalBanners();
 }
 
@@ -858,9 +867,14 @@ void kaGame::AdvanceRecipeCounter() {
   mCoffeeCounter = 0;
 }
 
+// ---- floor-transfer queue -----------------------------------------------------
+
 namespace {
-// The patients of the queue step out at the arrival point of that floor;
-// those it cannot take stay queued.
+// The patients of the queue step out at the arrival point of that floor,
+// which stands them in its picture. Those it cannot take now (no such floor
+// or point, or the point is full) stay queued and the ride to that floor
+// stays due, so they step out as soon as there is room instead of being
+// listed on a floor while standing nowhere.
 void Deliver(kaGame* game, kaElevatorQueue* queue, int floorIndex) {
   kaLevel* target = game->GetFloor(floorIndex);
   kaActionPoint* arrival = target ? target->GetElevatorArrival() : nullptr;
@@ -874,7 +888,8 @@ void Deliver(kaGame* game, kaElevatorQueue* queue, int floorIndex) {
     target->AddPatient(patient);
   }
   queue->mPatients.swap(kept);
-  queue->mPending = false;
+  queue->mTargetFloor = floorIndex;
+  queue->mPending = !queue->mPatients.empty();
 }
 }  // namespace
 
@@ -920,38 +935,328 @@ void kaGame::StopSounds() {
   for (auto& floor : mFloors) floor->StopSounds();
 }
 
-// ---- letters, shell -------------------------------------------------------------------
+// ---- letters, shell, weather, saved layout and sliders ------------------------------
 
-void kaGame::ShowLetter(const std::wstring& text, kaTextureEntry* /*picture*/, int stateAfter) {
+namespace {
+
+float LetterTuning(const wchar_t* key) { return GetGlobalFloat(L"Letter", key); }
+
+// The zoom of the letter camera moves toward zoom.
+void ZoomLetterCamera(kaCamera* camera, float zoom, float fadeIn, float fadeOut) {
+  camera->SetZoomMovement(std::make_unique<kaMovementFade>(
+      zoom, 0.0f, LetterTuning(L"LetterZoomSpeed"), fadeIn, fadeOut));
+}
+
+}  // namespace
+
+void kaGame::ShowLetter(const std::wstring& text, kaTextureEntry* picture, int stateAfter) {
   mState = kLetter;
+  // The cached font is the letter's own colour pair; it is drawn in black.
+  mLetterFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", 0xFF1111FFu);
+  mLetterFont->SetColor(0xFF000000u);
   mLetterText = text;
+  mLetterPicture =
+      std::make_unique<kaObject>(picture, GetScreenWidth() / 2.0f, GetScreenHeight() / 2.0f, true);
+  mLetterPicture->SetAlpha(LetterTuning(L"LetterFadeStart"));
+  mLetterPicture->SetFade(std::make_unique<kaFadeLinear>(LetterTuning(L"LetterFadeEnd"),
+                                                         LetterTuning(L"LetterFadeSpeed")));
+  // The camera's own zoom range holds the letter's zooms.
+  mLetterCamera = std::make_unique<kaCamera>(0.0f, 0.0f);
+  mLetterCamera->SetZoom(LetterTuning(L"LetterZoomStart"));
+  ZoomLetterCamera(mLetterCamera.get(), LetterTuning(L"LetterZoomEnd"),
+                   LetterTuning(L"LetterZoomFadeIn"), LetterTuning(L"LetterZoomFadeOut"));
+  GetSound()->PlaySound(mLetterSound, L"Media\\Audio\\Letter.ogg", false, false);
   mStateAfterLetter = stateAfter;
-  GetHUD()->mode = 1;
+  kaHUD* hud = GetHUD();
+  hud->mode = 1;
+  hud->SetMenuButtonCaption(kaHUD::kCaptionOk);
 }
 
 void kaGame::CloseLetter() {
   if (mState != kLetter) return;
   mState = mStateAfterLetter;
-  GetHUD()->mode = 0;
+  if ((mState == kPlaying || mState == kFinalDeparture) && mLetterPicture) {
+    mLetterPicture->SetFade(std::make_unique<kaFadeLinear>(LetterTuning(L"LetterFadeStart"),
+                                                           LetterTuning(L"LetterFadeSpeed")));
+    ZoomLetterCamera(mLetterCamera.get(), LetterTuning(L"LetterZoomStart"),
+                     LetterTuning(L"LetterZoomFadeOut"), LetterTuning(L"LetterZoomFadeIn"));
+  }
+  kaHUD* hud = GetHUD();
+  hud->mode = 0;
+  hud->SetMenuButtonCaption(kaHUD::kCaptionMenu);
 }
 
-void kaGame::UpdateLetter(float /*dt*/) {}
+void kaGame::UpdateLetter(float dt) {
+  if (!mLetterPicture) return;
+  mLetterPicture->Update(dt);
+  mLetterCamera->Update(dt);
+  mLetterPicture->SetPosition(GetScreenWidth() / 2.0f, GetScreenHeight() / 2.0f);
+  if (mLetterFont) {
+    const float alpha = std::clamp(mLetterPicture->GetAlpha(), 0.0f, 1.0f);
+    const uint32_t byte = uint32_t(alpha * 255.0f + 0.5f);
+    mLetterFont->SetColor((mLetterFont->GetColor() & 0x00FFFFFFu) | (byte << 24));
+  }
+  if (mState == kPlaying && mLetterPicture->IsFadeDone()) {
+    mLetterPicture.reset();
+    mLetterCamera.reset();
+  }
+}
+
+void kaGame::LetterTextBox(float x, float y, float w, float h, float s, float out[4]) {
+  out[0] = std::floor(x - w / 2.0f + 50.0f * s + 0.5f * s);
+  out[1] = std::floor(y - h / 2.0f + 140.0f * s + 0.5f * s);
+  out[2] = w - 100.0f * s;
+  out[3] = h - 240.0f * s;
+}
+
+void kaGame::RenderLetter() {
+  if (!mLetterPicture) return;
+  mLetterCamera->Apply();
+  mLetterPicture->Render();
+  if (!mLetterFont) return;
+  float box[4];
+  LetterTextBox(mLetterPicture->GetX(), mLetterPicture->GetY(),
+                mLetterPicture->GetDisplayWidth() * mLetterPicture->GetScaleX(),
+                mLetterPicture->GetDisplayHeight() * mLetterPicture->GetScaleY(), GetScreenScale(),
+                box);
+  // The text is the language file's: drawn as it stands, never as a format.
+  if (box[2] > 0.0f && box[3] > 0.0f) {
+    mLetterFont->RenderBox(box[0], box[1], box[2], box[3], kaFont::kAlignLeft, mLetterText);
+  }
+}
+
+void kaGame::ShowFinalLetter() {
+  ShowLetter(GetStringTable()->GetString(L"PresidentLetter"),
+             Texture(L"Media\\Textures\\Hospitals\\Letter_8.dds"), kFinalDeparture);
+}
+
+bool kaGame::ShellGeometry(float& buildingX, float& buildingTop, float& shellHeight) const {
+  const kaLevel* ground = GetFloor(0);
+  const kaObject* building = ground ? ground->GetBackground() : nullptr;
+  if (!mShell || !building) return false;
+  buildingX = building->GetX();
+  buildingTop = building->GetY() - building->GetDisplayHeight() * building->GetScaleY() / 2.0f;
+  shellHeight = mShell->GetDisplayHeight() * mShell->GetScaleY();
+  return true;
+}
+
+void kaGame::PlaceShellOff() {
+  float x = 0.0f, top = 0.0f, sh = 0.0f;
+  if (!ShellGeometry(x, top, sh)) return;
+  mShell->SetMovement(nullptr);
+  mShell->SetPosition(x, top - sh / 2.0f);
+}
+
+void kaGame::SlideShell(bool over, float toY) {
+  float x = 0.0f, top = 0.0f, sh = 0.0f;
+  mShellSoundStarted = false;
+  if (!ShellGeometry(x, top, sh)) return;
+  mShell->SetPosition(x, over ? top + sh / 2.0f : top - sh / 2.0f);
+  mShell->SetMovement(std::make_unique<kaMovementFade>(
+      x, toY, Tuning(L"ShellMoveSpeed") * GetScreenScale(), Tuning(L"ShellMoveFade"), 1.0f));
+}
+
+void kaGame::PlayShellSound() {
+  // Once a slide: a sound that has ended (or a file that is missing) is not
+  // started again every frame.
+  if (mShellSoundStarted) return;
+  mShellSoundStarted = true;
+  if (mState == kUncovering) {
+    GetSound()->PlaySound(mUncoverSound, L"Media\\Audio\\HospitalUncover.ogg", false, true);
+  } else {
+    GetSound()->PlaySound(mCoverSound, L"Media\\Audio\\HospitalCover.ogg", false, true);
+  }
+}
 
 void kaGame::UncoverHospital() {
   mState = kUncovering;
   ResetToGroundFloor();
-  // Play begins at the next frame.
-  PlaceShellOff();
+  if (GetHUD()->GetStars().lit > 1 && mMode != kModeEndless) {
+    // Play begins at the next frame.
+    PlaceShellOff();
+    return;
+  }
+  float x = 0.0f, top = 0.0f, sh = 0.0f;
+  if (ShellGeometry(x, top, sh)) SlideShell(true, top - sh / 2.0f);
 }
 
-void kaGame::PlaceShellOff() {
-  const kaLevel* ground = GetFloor(0);
-  const kaObject* building = ground ? ground->GetBackground() : nullptr;
-  if (!mShell || !building) return;
-  mShell->SetMovement(nullptr);
-  const float top = building->GetY() - building->GetDisplayHeight() * building->GetScaleY() / 2.0f;
-  mShell->SetPosition(building->GetX(),
-                      top - mShell->GetDisplayHeight() * mShell->GetScaleY() / 2.0f);
+void kaGame::CoverHospital() {
+  mState = kCovering;
+  ResetToGroundFloor();
+  float x = 0.0f, top = 0.0f, sh = 0.0f;
+  if (ShellGeometry(x, top, sh)) SlideShell(false, top + sh / 2.0f);
+}
+
+void kaGame::SetWeather(kaXmlHandle& hospital, int stage) {
+  SetWeather(ReadStageEntry(hospital, stage).weatherId);
+}
+
+void kaGame::SetWeather(int weather) {
+  if (weather != kWeatherRain && weather != kWeatherSnow) weather = kWeatherClear;
+  for (int i = 0; i < GetFloorCount(); ++i) {
+    kaObject* picture = GetFloor(i)->GetBackground();
+    std::wstring name;
+    if (picture && FillPicturePattern(mPicturePattern, mHospitalIndex + 1, i, weather, name)) {
+      picture->SetTexture(Texture(name));
+    }
+  }
+  mWeather = std::make_unique<kaWeather>();
+  mWeather->SetType(weather);
+  if (kaLevel* ground = GetFloor(0)) ground->SetRainSplashes();
+}
+
+int kaGame::GetWeather() const { return mWeather ? mWeather->GetType() : kWeatherClear; }
+
+// The layout and the sliders live in the current profile.
+namespace {
+
+constexpr const wchar_t* kMachineInformationKey = L"machineInformation";
+constexpr int kEmptySlotType = 0;
+constexpr int kBedType = 1;
+constexpr int kNoMachine = -1;
+
+bool IsComfortItemType(int type) { return type == 13 || type == 15 || type == 16 || type == 34; }
+
+// One number of a record: optional minus, decimal digits within int range,
+// then at least one blank (the blanks are taken too). False when any part
+// is missing: a cut record is no record.
+bool ReadRecordNumber(const std::wstring& text, size_t& pos, int& out) {
+  size_t p = pos;
+  bool negative = false;
+  if (p < text.size() && (text[p] == L'-' || text[p] == L'+')) negative = text[p++] == L'-';
+  const size_t digits = p;
+  long long value = 0;
+  while (p < text.size() && text[p] >= L'0' && text[p] <= L'9') {
+    value = value * 10 + (text[p++] - L'0');
+    if (value > 2147483648LL) return false;
+  }
+  if (p == digits) return false;
+  if (negative) value = -value;
+  if (value < INT_MIN || value > INT_MAX) return false;
+  if (p >= text.size() || !std::iswspace(text[p])) return false;
+  while (p < text.size() && std::iswspace(text[p])) ++p;
+  out = static_cast<int>(value);
+  pos = p;
+  return true;
+}
+
+// The whole text is one finite number (blanks around it allowed).
+bool ReadSliderText(const wchar_t* text, float& out) {
+  kaTokenReader reader(text);
+  float value = 0.0f;
+  if (!reader.Float(value, true) || !reader.AtEnd()) return false;
+  out = value;
+  return true;
+}
+
+struct SliderKey {
+  const wchar_t* key;
+  float (kaGame::*get)() const;
+  void (kaGame::*set)(float);
+};
+
+constexpr SliderKey kSliderKeys[] = {
+    {L"maintenanceSliderValue", &kaGame::GetMaintenanceSlider, &kaGame::SetMaintenanceSlider},
+    {L"pharmacySliderValue", &kaGame::GetPharmacySlider, &kaGame::SetPharmacySlider},
+    {L"salarySliderValue", &kaGame::GetSalarySlider, &kaGame::SetSalarySlider},
+    {L"coffeeSliderValue", &kaGame::GetCoffeeSlider, &kaGame::SetCoffeeSlider},
+};
+
+}  // namespace
+
+void kaGame::SaveSliders() {
+  kaProfileStore* store = GetProfileStore();
+  for (const SliderKey& slider : kSliderKeys) store->SetFloat(slider.key, (this->*slider.get)());
+}
+
+void kaGame::LoadSliders() {
+  kaProfileStore* store = GetProfileStore();
+  const std::wstring profile = store->GetDefaultProfile();
+  for (const SliderKey& slider : kSliderKeys) {
+    if (!store->HasKey(slider.key)) continue;
+    float value = 0.0f;
+    if (!ReadSliderText(store->GetProfileValue(profile.c_str(), slider.key), value)) value = 0.0f;
+    (this->*slider.set)(value);
+  }
+}
+
+std::wstring kaGame::BuildMachineInformation() const {
+  std::wstring text;
+  for (int f = 0; f < GetFloorCount(); ++f) {
+    for (const auto& [id, point] : GetFloor(f)->GetActionPoints()) {
+      int type = 0;
+      if (point->GetType() == kEmptySlotType) {
+        type = kNoMachine;
+      } else if (point->IsPurchasable() && point->IsVisible()) {
+        type = point->GetType();
+      } else {
+        continue;
+      }
+      text += std::to_wstring(f) + L' ' + std::to_wstring(id) + L' ' + std::to_wstring(type) + L' ';
+    }
+  }
+  return text;
+}
+
+void kaGame::SaveMachines() {
+  kaProfileStore* store = GetProfileStore();
+  const std::wstring profile = store->GetDefaultProfile();
+  // A store without that profile writes nothing.
+  store->SetProfileValue(profile.c_str(), kMachineInformationKey,
+                         BuildMachineInformation().c_str());
+}
+
+void kaGame::LoadMachines() {
+  kaProfileStore* store = GetProfileStore();
+  const std::wstring profile = store->GetDefaultProfile();
+  const wchar_t* text = store->GetProfileValue(profile.c_str(), kMachineInformationKey);
+  if (text) ApplyMachineInformation(text);
+}
+
+void kaGame::LoadEndlessMachines() {
+  const std::wstring key = L"EndlessModeMachineInfo" + std::to_wstring(mEndlessDifficulty);
+  const wchar_t* text = GetGlobalText(L"kaGame", key.c_str());
+  if (text) ApplyMachineInformation(text);
+}
+
+void kaGame::ApplyMachineInformation(const std::wstring& text) {
+  // The text comes from the player's file: a record may only put what can
+  // be bought into a place that takes it, and never touches a point that
+  // is not there or a fixed one (the counter, the elevator, the doors).
+  kaActionPointCatalogue* catalogue = GetActionPointCatalogue();
+  size_t pos = 0;
+  while (pos < text.size() && std::iswspace(text[pos])) ++pos;
+  int record[3];
+  while (ReadRecordNumber(text, pos, record[0]) && ReadRecordNumber(text, pos, record[1]) &&
+         ReadRecordNumber(text, pos, record[2])) {
+    const int floorIndex = record[0], id = record[1], type = record[2];
+    kaLevel* floor = GetFloor(floorIndex);
+    kaActionPoint* old = floor ? floor->GetActionPoint(id) : nullptr;
+    if (!old || (old->GetType() != kEmptySlotType && !old->IsPurchasable())) return;
+    if (type == kNoMachine) {
+      if (old->GetType() == kEmptySlotType) continue;
+      if (IsComfortItemType(old->GetType())) {
+        old->SetVisible(false);
+        continue;
+      }
+    }
+    const kaActionPoint* prototype =
+        catalogue->GetPrototype(type == kNoMachine ? kEmptySlotType : type);
+    if (!prototype || (type != kNoMachine && !prototype->IsPurchasable())) return;
+    std::unique_ptr<kaActionPoint> fresh = prototype->Clone(id);
+    old->CopyPlacementTo(fresh.get());
+    fresh->SetVisible(type != kNoMachine);
+    if (auto* slot = dynamic_cast<kaActionPointEmpty*>(fresh.get())) {
+      slot->SetSlotKind(old->GetType() == kBedType ? kaActionPointEmpty::kBedOnly
+                                                   : kaActionPointEmpty::kAnyMachine);
+    }
+    floor->ReplaceActionPoint(id, fresh.release());
+    delete old;
+  }
+}
+
+void kaGame::ClearBoughtMachines() {
+  for (auto& floor : mFloors) floor->ClearBoughtMachines();
 }
 
 // ---- sliders ----------------------------------------------------------------------------

@@ -5,10 +5,9 @@
 // music, the nurse's click queue, the elevator, the ambulance and the
 // helicopter, spawning, breakdowns, patient alerts and the goal banners, then
 // every floor. It turns the pointer into floor coordinates for the floor on
-// screen and changes floors.
-//
-// Letters, shell and weather are narrow so far: a letter is the letter state
-// alone, the shell is taken off the building at once, the weather is clear.
+// screen and changes floors. Between hospitals it shows letters and the
+// shell over the building; a stage has its weather. The bought machines and
+// the expense sliders are kept in the current player's profile.
 #pragma once
 
 #include <memory>
@@ -23,6 +22,7 @@ class kaLevel;
 class kaObject;
 class kaPyroParticles;
 class kaTextureEntry;
+class kaWeather;
 class kaXmlHandle;
 
 // One hospital of Media\hospitals.xml as the loader uses it.
@@ -34,6 +34,9 @@ struct kaHospitalEntry {
   std::vector<std::wstring> layouts;
   std::wstring shell;
   std::wstring sign;
+  // ImagesFolder + HospitalImage: the floor pictures by (hospital number,
+  // floor index, weather id).
+  std::wstring picturePattern;
 };
 
 // One stage of a hospital of Media\levels.xml; a missing value, or one that
@@ -211,10 +214,10 @@ class kaGame {
   kaElevatorQueue* GetElevatorQueue() const { return mElevatorQueue.get(); }
   // A chosen ride: each queued patient leaves its floor's list and steps out
   // at the target floor's arrival point. Patients the target floor cannot
-  // take stay queued.
+  // take stay queued, and the ride stays due until they can step out.
   void ProcessElevatorQueue();
   // The nurse takes the elevator: the queued patients step out at once on the
-  // floor where they boarded.
+  // floor where they boarded (those it cannot take yet, as soon as it can).
   void FlushElevatorQueue();
 
   // The hospital's music ("hospital%d.ogg"), or its stress music.
@@ -229,17 +232,47 @@ class kaGame {
   void StopSounds();
 
   // --- Letters, shell, weather -------------------------------------------------
-  // The letter state; state after it comes back with CloseLetter. The HUD
-  // shows its letter mode. The picture is not shown yet.
+  // State 4 until CloseLetter brings stateAfter: the picture (may be null)
+  // fades in at the screen centre under its own zooming camera, the letter
+  // sound plays, the HUD shows its letter mode with an OK button.
   void ShowLetter(const std::wstring& text, kaTextureEntry* picture, int stateAfter);
+  // Only while a letter is shown: the state after it. Into play (2) or the
+  // final departure (6) the picture fades and zooms back out; over the
+  // covered building (5) it stays. The HUD is back to its menu button.
   void CloseLetter();
+  // The picture and its camera step, the text takes the picture's alpha;
+  // in play a faded picture goes.
   void UpdateLetter(float dt);
-  // State 0 with the ground floor shown; the shell is off the building at
-  // once, so play begins at the next frame.
+  // Under the letter camera: the picture, then its text drawn as it stands,
+  // word-wrapped into the picture less its margins. The HUD calls it last.
+  void RenderLetter();
+  // The president's letter; closing it starts the final departure.
+  void ShowFinalLetter();
+  // The box the letter text is wrapped into (x, y, width, height) for a
+  // picture at (x, y) drawn w x h, with s = H / 600.
+  static void LetterTextBox(float x, float y, float w, float h, float s, float out[4]);
+  kaObject* GetLetterPicture() const { return mLetterPicture.get(); }
+  kaCamera* GetLetterCamera() const { return mLetterCamera.get(); }
+  kaFont* GetLetterFont() const { return mLetterFont; }
+
+  // State 0 with the ground floor shown. On a campaign stage after the first
+  // the shell is off the building at once, so play begins at the next frame;
+  // otherwise it slides up off the building to the uncover sound.
   void UncoverHospital();
-  // 0 clear, 1 rain, 2 snow; the floors read it (rain overlays, splashes).
-  void SetWeather(int weather) { mWeather = weather; }
-  int GetWeather() const { return mWeather; }
+  // State 1 with the ground floor shown: the shell slides down over the
+  // building to the cover sound.
+  void CoverHospital();
+
+  // The weather of the stage (1-based) from the WeatherIds of its hospital's
+  // levels.xml element.
+  void SetWeather(kaXmlHandle& hospital, int stage);
+  // 0 clear, 1 rain, 2 snow (any other id is clear): every floor shows its
+  // picture of that weather, the weather is made anew, and the ground floor
+  // gets its splashes while it rains. The floors read the type (rain
+  // overlays, splashes).
+  void SetWeather(int weather);
+  int GetWeather() const;
+  kaWeather* GetWeatherObject() const { return mWeather.get(); }
 
   // --- Sliders -----------------------------------------------------------------
   // The expense sliders, each clamped to 0..1 (not a number: 0).
@@ -261,6 +294,34 @@ class kaGame {
   // Breakdowns the maintenance slider leaves of the stage's count: count -
   // int(slider x count), never below 0.
   int GetBreakdownsDue() const;
+
+  // --- Saved layout and sliders (current profile) -----------------------------
+  // The four sliders into the profile ("%f").
+  void SaveSliders();
+  // Each slider the profile has a value for takes it: one finite number,
+  // clamped to 0..1; any other text is 0. Missing keys leave their slider.
+  void LoadSliders();
+  // The layout records "floor id type " of every bought, visible point (its
+  // type) and every empty slot (-1), floor by floor in id order.
+  std::wstring BuildMachineInformation() const;
+  // Those records into the profile's machineInformation; nothing without a
+  // current profile.
+  void SaveMachines();
+  // The profile's records applied; nothing when it has none.
+  void LoadMachines();
+  // The records of the tuning value EndlessModeMachineInfo<difficulty>.
+  void LoadEndlessMachines();
+  // Applies records in order. A record acts only when its three numbers
+  // and their blanks are all there, on an existing floor and point that is
+  // an empty slot or can be bought, with -1 or a type that can be bought;
+  // the first other record ends the application, earlier ones stay. -1
+  // leaves an empty slot as it is, hides a comfort item and turns a machine
+  // into an empty slot (kept for beds after a bed); a type puts a fresh,
+  // visible point of it in the place.
+  void ApplyMachineInformation(const std::wstring& text);
+  // Every floor's bought points go (comfort items hidden, machines back to
+  // empty slots).
+  void ClearBoughtMachines();
 
   // --- Read access -------------------------------------------------------------
   int GetFloorCount() const { return static_cast<int>(mFloors.size()); }
@@ -324,6 +385,14 @@ class kaGame {
   // The shell at once above the building (floor 0's picture), without a
   // movement.
   void PlaceShellOff();
+  // The shell at once over the building's top and sliding to y, to the
+  // sound of the state.
+  void SlideShell(bool over, float toY);
+  // The top of floor 0's picture and the shell's height, drawn; false
+  // without either.
+  bool ShellGeometry(float& buildingX, float& buildingTop, float& shellHeight) const;
+  // The shell's sound once for the slide in progress.
+  void PlayShellSound();
   // The nurse on floor 0 at its elevator, if she stands elsewhere.
   void BringNurseToGroundFloor();
   kaLevel* ShownFloor() const { return GetFloor(mCurrentFloor); }
@@ -338,7 +407,8 @@ class kaGame {
   int mCurrentFloor = 0;
   std::vector<std::unique_ptr<kaLevel>> mFloors;
   std::unique_ptr<kaCamera> mCamera;
-  int mWeather = kWeatherClear;
+  std::unique_ptr<kaWeather> mWeather;
+  std::wstring mPicturePattern;
   bool mCrossFading = false;
   float mStageTime = 0.0f;
   float mElapsed = 0.0f;
@@ -381,6 +451,11 @@ class kaGame {
   std::unique_ptr<kaObject> mShell;
   int mEndlessDifficulty = 0;
   std::wstring mLetterText;
+  std::unique_ptr<kaObject> mLetterPicture;
+  std::unique_ptr<kaCamera> mLetterCamera;
+  kaFont* mLetterFont = nullptr;
+  // The shell's sound of the slide in progress was started.
+  bool mShellSoundStarted = false;
   float mAlertTimer = 0.0f;
   bool mGoalShown = false;
   bool mExpertShown = false;

@@ -40,8 +40,11 @@ class kaTutorial {
   bool MayDropPatient(kaPatient* patient, kaActionPoint* point);
   // A patient was dropped on a point that accepted it.
   void OnPatientDropped(kaActionPoint* point, kaPatient* patient);
-  // The elevator may send the patient to that floor.
+  // The elevator may send the patient to that floor (always while inactive).
   bool OnElevatorCall(kaPatient* patient, int floor);
+  // An alert came to rest beside a weak patient: the low-health lesson's
+  // moment. There is no lesson yet, so nothing happens.
+  void StartAngryPatient() {}
   // A pharmacy shelved a prescription of that patient on that floor.
   void OnPrescriptionShelved(int floor, int patientNumber);
 

@@ -144,7 +144,8 @@ TEST_F(FloorSessionTest, ARiderNoArrivalPointTakesStaysQueuedAndIsDeletedOnce) {
   StepFloors(0.0f);
   kaElevatorQueue* queue = GetGame()->GetElevatorQueue();
   EXPECT_TRUE(queue->Contains(rider));
-  EXPECT_FALSE(queue->mPending);
+  // The ride stays due: it steps out once there is a place to stand.
+  EXPECT_TRUE(queue->mPending);
   EXPECT_TRUE(Listed(1, rider));
   // The session goes with the rider still queued: the floors leave it to the
   // queue, which deletes it (ASan sees any second delete).

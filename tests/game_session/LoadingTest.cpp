@@ -293,8 +293,12 @@ TEST_F(LoadingTest, LoadEndsWithTheGroundFloorShownAndTheShellUncovering) {
   EXPECT_EQ(nurse->GetFloor(), 0);
   EXPECT_EQ(nurse->GetWalkNode(), game->GetFloor(0)->GetActionPoint(0)->GetNurseNode());
   EXPECT_EQ(game->GetHospitalName(), L"Riverside General");
-  // The shell is off the building: play begins at the next frame.
+  // The first day: the shell slides up off the building, then play begins.
   game->Update(1.0f / 60.0f);
+  EXPECT_EQ(game->GetState(), kaGame::kUncovering);
+  for (int frame = 0; frame < 600 && game->GetState() == kaGame::kUncovering; ++frame) {
+    game->Update(1.0f / 60.0f);
+  }
   EXPECT_EQ(game->GetState(), kaGame::kPlaying);
 }
 

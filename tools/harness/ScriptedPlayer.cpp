@@ -6,20 +6,26 @@
 #include <vector>
 
 #include "actionpoints/kaActionPoint.h"
+#include "actionpoints/kaActionPointElevator.h"
 #include "actionpoints/kaActionPointPharmacy.h"
 #include "actionpoints/kaActionPointTreatment.h"
+#include "hgeGUI.h"
+#include "hud/kaHUD.h"
+#include "hud/kaHUDFloorButtons.h"
 #include "kaEngine.h"
 #include "patients/kaPatient.h"
 #include "patients/kaPatientData.h"
 #include "scene/kaCamera.h"
 #include "scene/kaLayer.h"
 #include "scene/kaMouseDriven.h"
+#include "session/kaElevatorQueue.h"
 #include "session/kaGame.h"
 #include "session/kaLevel.h"
 #include "staff/kaCarriable.h"
 #include "staff/kaCarriableContainer.h"
 #include "staff/kaNurse.h"
 #include "staff/kaNursePath.h"
+#include "ui/kaMenuButton.h"
 
 namespace {
 
@@ -27,6 +33,10 @@ constexpr int kTriageType = 7;
 constexpr int kChairType = 2;
 constexpr int kLaundryType = 10;
 constexpr int kDragSteps = 8;
+// Seconds on a floor before another floor that waits is looked after, and
+// between looks at the other floors.
+constexpr float kDwellSeconds = 8.0f;
+constexpr float kLookAroundSeconds = 1.0f;
 
 // What a press at a floor point reaches first, front to back, as the floor
 // looks for it: a patient standing in no point, a patient a point would
@@ -129,6 +139,28 @@ int NextMachine(const kaPatient* patient) {
   return patient->GetCourse() ? GetCourseMachine(patient->GetCourse()) : -1;
 }
 
+bool HasVisiblePoint(kaLevel* floor, int type) {
+  for (const auto& [id, point] : floor->GetActionPoints()) {
+    if (point->GetType() == type && point->IsVisible()) return true;
+  }
+  return false;
+}
+
+// The nearest other floor with a point of that type, one that would take the
+// patient now first; -1 for none.
+int FloorWithMachine(kaGame* game, int from, int type, kaPatient* patient) {
+  int any = -1;
+  for (int d = 1; d < game->GetFloorCount(); ++d) {
+    for (int f : {from - d, from + d}) {
+      kaLevel* floor = game->GetFloor(f);
+      if (!floor || !HasVisiblePoint(floor, type)) continue;
+      if (FindTaker(floor, type, patient)) return f;
+      if (any < 0) any = f;
+    }
+  }
+  return any;
+}
+
 }  // namespace
 
 void ScriptedPlayer::Reset() {
@@ -136,12 +168,20 @@ void ScriptedPlayer::Reset() {
   mLast = Pointer();
   mDrags = 0;
   mOrders = 0;
+  mRides = 0;
+  mFloorButtons = 0;
+  mFloorChanges = 0;
+  mRideTargets.clear();
+  mShownFloor = -1;
+  mShownSince = 0.0f;
+  mNextLookAround = 0.0f;
 }
 
 ScriptedPlayer::Pointer ScriptedPlayer::Next(kaGame* game) {
   if (mGesture.empty() && game && !game->IsCameraMoving()) Plan(game);
   if (mGesture.empty()) {
     mLast.down = false;
+    mLast.wheel = 0;
     return mLast;
   }
   mLast = mGesture.front();
@@ -151,9 +191,88 @@ ScriptedPlayer::Pointer ScriptedPlayer::Next(kaGame* game) {
 
 bool ScriptedPlayer::Plan(kaGame* game) {
   if (game->GetState() != kaGame::kPlaying) return false;
-  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+  const int shown = game->GetCurrentFloor();
+  kaLevel* floor = game->GetFloor(shown);
   if (!floor || floor->GetPressed()) return false;
-  return PlanOrder(game) || PlanDrag(game);
+  if (shown != mShownFloor) {
+    mShownFloor = shown;
+    mShownSince = game->GetElapsed();
+  }
+  if (PlanFloorButton(game)) return true;
+  // A while on one floor: another that waits gets its turn.
+  if (game->GetFloorCount() > 1 && game->GetElapsed() - mShownSince >= kDwellSeconds &&
+      PlanFloorChange(game)) {
+    return true;
+  }
+  return PlanOrder(game, shown) || PlanDrag(game, shown) || PlanFloorChange(game);
+}
+
+bool ScriptedPlayer::HasWork(kaGame* game, int floorIndex) {
+  // A machine that waits for its prescription: the shelf of the floor on
+  // screen gathers them, so it is fetched once that floor is shown.
+  if (kaLevel* floor = game->GetFloor(floorIndex)) {
+    for (const auto& [id, point] : floor->GetActionPoints()) {
+      const kaActionPointTreatment* machine = AsMachine(point);
+      if (machine && machine->GetState() == kaActionPointTreatment::kWaitingForPrescription) {
+        return true;
+      }
+    }
+  }
+  const std::deque<Pointer> gesture = mGesture;
+  const std::map<int, int> rides = mRideTargets;
+  const int drags = mDrags, orders = mOrders, rideCount = mRides;
+  const bool work = PlanOrder(game, floorIndex) || PlanDrag(game, floorIndex);
+  mGesture = gesture;
+  mRideTargets = rides;
+  mDrags = drags;
+  mOrders = orders;
+  mRides = rideCount;
+  return work;
+}
+
+bool ScriptedPlayer::PlanFloorChange(kaGame* game) {
+  const int count = game->GetFloorCount();
+  if (count < 2 || game->GetElapsed() < mNextLookAround) return false;
+  mNextLookAround = game->GetElapsed() + kLookAroundSeconds;
+  const int shown = game->GetCurrentFloor();
+  for (int d = 1; d < count; ++d) {
+    for (int f : {shown - d, shown + d}) {
+      if (f < 0 || f >= count || !HasWork(game, f)) continue;
+      ++mFloorChanges;
+      // The head-up display's arrow that way, or the wheel while none shows.
+      kaHUDFloorButtons& arrows = GetHUD()->GetFloorButtons();
+      const hgeGUIObject* arrow = f > shown ? arrows.GetUp() : arrows.GetDown();
+      if (arrow && arrow->bVisible && arrow->bEnabled) {
+        QueueTap((arrow->rect.x1 + arrow->rect.x2) / 2.0f,
+                 (arrow->rect.y1 + arrow->rect.y2) / 2.0f);
+        return true;
+      }
+      Pointer turn = mLast;
+      turn.down = false;
+      turn.wheel = f > shown ? 1 : -1;
+      mGesture.push_back(turn);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ScriptedPlayer::PlanFloorButton(kaGame* game) {
+  kaElevatorQueue* queue = game->GetElevatorQueue();
+  if (!queue || queue->IsEmpty() || queue->mPending || game->GetFloorCount() <= 2) return false;
+  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+  auto* elevator = dynamic_cast<kaActionPointElevator*>(floor->GetElevator());
+  if (!elevator || !elevator->GetButtons()) return false;
+  const kaPatient* rider = queue->GetFront();
+  auto it = mRideTargets.find(rider->GetNumber());
+  const int target = it != mRideTargets.end() ? it->second : 0;
+  // The buttons lie in screen coordinates and overlap: the lower part of a
+  // button is its own (the one above is drawn over its top).
+  const hgeGUIObject* button = elevator->GetButtons()->GetCtrl(target + 1);
+  if (!button) return false;
+  QueueTap((button->rect.x1 + button->rect.x2) / 2.0f, button->rect.y2 - 4.0f);
+  ++mFloorButtons;
+  return true;
 }
 
 void ScriptedPlayer::QueueDrag(float fromX, float fromY, float toX, float toY) {
@@ -167,18 +286,24 @@ void ScriptedPlayer::QueueDrag(float fromX, float fromY, float toX, float toY) {
   ++mDrags;
 }
 
-void ScriptedPlayer::QueueClick(float x, float y) {
+void ScriptedPlayer::QueueTap(float x, float y) {
   mGesture.push_back({x, y, false});
   mGesture.push_back({x, y, true});
   mGesture.push_back({x, y, false});
+}
+
+void ScriptedPlayer::QueueClick(float x, float y) {
+  QueueTap(x, y);
   ++mOrders;
 }
 
-bool ScriptedPlayer::PlanOrder(kaGame* game) {
-  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+bool ScriptedPlayer::PlanOrder(kaGame* game, int floorIndex) {
+  kaLevel* floor = game->GetFloor(floorIndex);
   kaNursePath* path = GetNursePath();
   kaNurse* nurse = path->GetNurse();
-  if (!nurse || nurse->GetFloor() != floor->GetFloorIndex()) return false;
+  if (!floor || !nurse) return false;
+  // On another floor she rides the elevator to the errand.
+  const bool here = nurse->GetFloor() == floor->GetFloorIndex();
   // One errand at a time: she is on her way or busy with her hands.
   if (!path->GetQueue().empty() || !path->GetNodePath().empty() || nurse->IsPoseRunning()) {
     return false;
@@ -242,7 +367,8 @@ bool ScriptedPlayer::PlanOrder(kaGame* game) {
     return nullptr;
   };
 
-  // What she carries goes where it is wanted, or back on the shelf.
+  // What she carries goes where it is wanted, or back on the shelf of her
+  // own floor.
   if (nurse->GetCarriedCount() > 0) {
     for (int hand = 0; hand < nurse->GetCarryLimit(); ++hand) {
       kaCarriableContainer* held = nurse->GetHand(hand);
@@ -254,7 +380,7 @@ bool ScriptedPlayer::PlanOrder(kaGame* game) {
         }
       }
     }
-    if (!pharmacy) return false;
+    if (!pharmacy || !here) return false;
     float x = 0.0f, y = 0.0f;
     const auto onCounter = [&](float px, float py) {
       if (!(FirstClaim(floor, px, py) == Claim{pharmacy, nullptr})) return false;
@@ -295,14 +421,17 @@ bool ScriptedPlayer::PlanOrder(kaGame* game) {
   return false;
 }
 
-bool ScriptedPlayer::PlanDrag(kaGame* game) {
-  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+bool ScriptedPlayer::PlanDrag(kaGame* game, int floorIndex) {
+  kaLevel* floor = game->GetFloor(floorIndex);
+  if (!floor) return false;
   kaActionPoint* triage = floor->GetTriage();
+  kaActionPoint* elevator = floor->GetElevator();
   struct Move {
     int priority;
     float health;
     kaPatient* patient;
     kaActionPoint* target;
+    int rideFloor = -1;
   };
   std::vector<Move> moves;
   for (kaPatient* patient : floor->GetPatientList()) {
@@ -322,6 +451,10 @@ bool ScriptedPlayer::PlanDrag(kaGame* game) {
     if (next == 0) continue;  // on its way out
     if (kaActionPoint* to = FindTaker(floor, next, patient)) {
       moves.push_back({blocking ? 0 : 1, patient->GetHealth(), patient, to});
+    } else if (!HasVisiblePoint(floor, next) && Takes(elevator, patient)) {
+      // Its machine stands on another floor: up or down by the elevator.
+      const int ride = FloorWithMachine(game, floorIndex, next, patient);
+      if (ride >= 0) moves.push_back({1, patient->GetHealth(), patient, elevator, ride});
     } else if (blocking) {
       // Its machine is busy: it waits on a chair and frees the point.
       if (kaActionPoint* chair = FindTaker(floor, kChairType, patient)) {
@@ -346,6 +479,10 @@ bool ScriptedPlayer::PlanDrag(kaGame* game) {
     ToScreen(game, floor, gx, gy, sx, sy);
     ToScreen(game, floor, dx, dy, tx, ty);
     QueueDrag(sx, sy, tx, ty);
+    if (move.rideFloor >= 0) {
+      mRideTargets[move.patient->GetNumber()] = move.rideFloor;
+      ++mRides;
+    }
     return true;
   }
   return false;

@@ -7,12 +7,20 @@
 // - it clicks a prescription on the pharmacy's shelf and then the machine
 //   that waits for it, so the nurse fetches and delivers it; the toolbox and
 //   then a broken machine; a machine to take its dirty sheets and then the
-//   laundry; and the counter to put back what she carries in vain.
+//   laundry; and the counter to put back what she carries in vain;
+// - in a hospital of several floors it drags a patient whose next machine
+//   stands on another floor to the elevator and, with more than two floors,
+//   clicks that floor's button beside the door; it clicks the head-up
+//   display's floor arrow (the wheel while none shows) towards the nearest
+//   floor with something to do when its own floor has nothing left, or when
+//   it has stayed a while and another floor waits; the nurse rides the
+//   elevator to the errands of the floor on screen.
 // A gesture spans frames: a drag moves to the patient, presses, moves to the
 // target in steps and releases; a click presses and releases.
 #pragma once
 
 #include <deque>
+#include <map>
 
 class kaGame;
 
@@ -22,6 +30,8 @@ class ScriptedPlayer {
     float x = 400.0f;
     float y = 300.0f;
     bool down = false;
+    // Wheel notches turned in this frame: up a floor (+1) or down (-1).
+    int wheel = 0;
   };
 
   // The pointer for the next frame: the next step of the gesture under way,
@@ -31,17 +41,45 @@ class ScriptedPlayer {
 
   int GetDrags() const { return mDrags; }
   int GetOrders() const { return mOrders; }
+  // Patients dragged onto an elevator, elevator buttons clicked, floor
+  // changes asked for (arrows or wheel).
+  int GetRides() const { return mRides; }
+  int GetFloorButtons() const { return mFloorButtons; }
+  int GetFloorChanges() const { return mFloorChanges; }
 
  private:
   // A new gesture, queued; false when there is nothing to do.
   bool Plan(kaGame* game);
-  bool PlanOrder(kaGame* game);
-  bool PlanDrag(kaGame* game);
+  // Each for the floor of that index, in the screen's coordinates of that
+  // floor when it is shown.
+  bool PlanOrder(kaGame* game, int floorIndex);
+  bool PlanDrag(kaGame* game, int floorIndex);
+  // The button of the rider's floor beside the shown elevator door.
+  bool PlanFloorButton(kaGame* game);
+  // The floor arrow (or the wheel) towards the nearest other floor with
+  // something to do.
+  bool PlanFloorChange(kaGame* game);
+  // Whether that floor has a machine waiting for its prescription, or
+  // PlanOrder or PlanDrag would find something there; nothing is queued.
+  bool HasWork(kaGame* game, int floorIndex);
   void QueueDrag(float fromX, float fromY, float toX, float toY);
+  // A nurse order: a tap on the floor.
   void QueueClick(float x, float y);
+  // A press and release in place.
+  void QueueTap(float x, float y);
 
   std::deque<Pointer> mGesture;
   Pointer mLast;
   int mDrags = 0;
   int mOrders = 0;
+  int mRides = 0;
+  int mFloorButtons = 0;
+  int mFloorChanges = 0;
+  // The floor each patient sent to an elevator rides to, by number.
+  std::map<int, int> mRideTargets;
+  // The floor on screen, since when (stage seconds), and when the other
+  // floors are looked at next.
+  int mShownFloor = -1;
+  float mShownSince = 0.0f;
+  float mNextLookAround = 0.0f;
 };

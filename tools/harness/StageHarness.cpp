@@ -69,6 +69,7 @@ bool StageHarness::Start(const StageHarnessOptions& options) {
   if (!engine) return false;
   mOptions = options;
   mPlayer.Reset();
+  mPointer = ScriptedPlayer::Pointer();
   mWatch = std::make_unique<Watch>();
   mStarted = true;
   mButtonDown = mInjectedDown = false;
@@ -104,13 +105,13 @@ void StageHarness::Step() {
   kaGame* game = GetGame();
   if (!game) return;
   HGE* engine = GetEngine();
-  const ScriptedPlayer::Pointer pointer =
-      mOptions.scripted ? mPlayer.Next(game) : ScriptedPlayer::Pointer();
+  const ScriptedPlayer::Pointer pointer = mOptions.scripted ? mPlayer.Next(game) : mPointer;
   engine->Test_InjectMouseMove(pointer.x, pointer.y);
   if (pointer.down != mInjectedDown) {
     engine->Test_InjectMouseButton(hgeKey::LButton, pointer.down);
     mInjectedDown = pointer.down;
   }
+  if (pointer.wheel != 0) engine->Test_InjectWheel(pointer.wheel);
   engine->Test_RunFrame();
   const float dt = engine->Timer_GetDelta();
   float x = 0.0f, y = 0.0f;
@@ -118,15 +119,22 @@ void StageHarness::Step() {
   const bool down = engine->Input_GetKeyState(hgeKey::LButton);
   GetMouse()->Update(dt);
   GetMusicPlayer()->Update(dt);
+  // The cursor object follows the pointer: buttons test their release there.
+  GetMouse()->UpdatePosition();
 
   // As the stage controller routes it: the press, the move, the release.
-  if (down && !mButtonDown) game->MouseDown(x, y, kaGame::kLeftButton);
+  // A press on a head-up display control never reaches the floor.
+  kaHUD* hud = GetHUD();
+  if (down && !mButtonDown && !hud->IsMouseOverControl(x, y)) {
+    game->MouseDown(x, y, kaGame::kLeftButton);
+  }
   game->MouseMove(x, y);
   if (!down && mButtonDown) game->MouseUp(x, y, kaGame::kLeftButton);
   mButtonDown = down;
-  GetHUD()->Update(dt);
+  hud->Update(dt);
   const int spawnedBefore = game->GetSpawnedCount();
   game->Update(dt);
+  TakeHudClick(game);
 
   StageCounts& counts = mWatch->counts;
   ++counts.frames;
@@ -159,12 +167,37 @@ void StageHarness::Step() {
   mWatch->paid.swap(stillPaid);
 }
 
+void StageHarness::TakeHudClick(kaGame* game) {
+  kaHUD* hud = GetHUD();
+  const int clicked = hud->clickedId;
+  hud->clickedId = kaHUD::kNone;
+  switch (clicked) {
+    case kaHUD::kMenuButton:
+      // No pause menu here: the button only closes a letter.
+      if (game->GetState() == kaGame::kLetter) game->CloseLetter();
+      break;
+    case kaHUD::kSkipTutorialButton:
+      GetTutorial()->Close();
+      break;
+    case kaHUD::kFloorUp:
+      game->FloorUp();
+      break;
+    case kaHUD::kFloorDown:
+      game->FloorDown();
+      break;
+    default:
+      break;
+  }
+  if (clicked != kaHUD::kNone) ++mWatch->counts.hudClicks[clicked];
+}
+
 void StageHarness::Draw() {
   kaGame* game = GetGame();
   HGE* engine = GetEngine();
   if (!game || !engine->Gfx_BeginScene()) return;
   engine->Gfx_Clear(0xFF000000u);
   game->Render();
+  GetHUD()->Render();
   engine->Gfx_EndScene();
 }
 

@@ -7,14 +7,17 @@
 // played, the inactive tutorial, the textures, fonts, strings, animations and
 // action points, and the hospital and stage asked for. Each frame, Step()
 // moves the pointer as the player wants it (injected into the engine in
-// screen coordinates), routes the engine's pointer to kaGame, then runs
-// kaHUD::Update and kaGame::Update; Draw() renders the frame between
-// Gfx_BeginScene and Gfx_EndScene. The stage is over once its clock has run
+// screen coordinates), routes the engine's pointer to kaGame (a press over a
+// head-up display control stays away from the floors), then runs
+// kaHUD::Update and kaGame::Update and takes the control the HUD reports
+// clicked; Draw() renders the floors and then the HUD between Gfx_BeginScene
+// and Gfx_EndScene. The stage is over once its clock has run
 // out (kaGame's elapsed time reaches the stage time); Run() steps to there,
 // stops the sounds and returns the counts. Finish() (or the destructor)
 // deletes the game and the services it installed.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -61,6 +64,9 @@ struct StageCounts {
   int orders = 0;
   bool objectiveReached = false;
   bool expertReached = false;
+  // Head-up display controls clicked, by id (1 menu, 2 skip tutorial, 3 and
+  // 4 floor up and down).
+  std::array<int, 5> hudClicks{};
 
   bool operator==(const StageCounts&) const = default;
 };
@@ -76,6 +82,9 @@ class StageHarness {
   bool Start(const StageHarnessOptions& options);
   // One frame without drawing.
   void Step();
+  // Without the scripted player: where the pointer is and whether it is
+  // pressed from the next Step on.
+  void SetPointer(const ScriptedPlayer::Pointer& pointer) { mPointer = pointer; }
   // The frame as the player sees it.
   void Draw();
   // The stage clock has run out.
@@ -91,11 +100,15 @@ class StageHarness {
   const ScriptedPlayer& GetPlayer() const { return mPlayer; }
 
  private:
+  // The control the head-up display reports clicked, taken and cleared: the
+  // menu button closes a letter, the floor buttons change floor.
+  void TakeHudClick(kaGame* game);
   struct Watch;
 
   StageHarnessOptions mOptions;
   ScriptedPlayer mPlayer;
   std::unique_ptr<Watch> mWatch;
+  ScriptedPlayer::Pointer mPointer;
   bool mStarted = false;
   bool mButtonDown = false;
   bool mInjectedDown = false;

@@ -75,3 +75,18 @@ inline void RoundLine(cairo_t* cr, double x0, double y0, double x1, double y1, d
   cairo_line_to(cr, x1, y1);
   cairo_stroke(cr);
 }
+
+// A star of that many points about (cx, cy), its tips at radius outer and
+// its notches at inner, the first tip straight up; a closed sub-path.
+inline void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
+  for (int i = 0; i < points * 2; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / points;
+    const double r = i % 2 ? inner : outer;
+    if (i == 0) {
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    } else {
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  }
+  cairo_close_path(cr);
+}

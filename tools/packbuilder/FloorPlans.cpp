@@ -81,7 +81,8 @@ class PlanBuilder {
 // spot; the street in front. The entrance hall behind the glass door: the
 // pharmacy and the laundry against the back wall, the triage desk, the row of
 // waiting chairs. The wards on the right: machines along the back wall and
-// along the front, a lane between the rows, the elevator in the back wall.
+// along the front, a lane between the rows, the elevator in the back wall
+// with the place in front of it where patients step out.
 
 enum GroundNode {
   kStart = 0,       // on the pavement at the left edge: where patients come and go
@@ -163,7 +164,13 @@ FloorPlan Ground(int hospital, int floorCount, const std::vector<Fill>& fills) {
   PlanPoint& stretcher = b.Point(7, PlanType::kStretcher, 70, 470, -1, kStretcherNode);
   stretcher.slots = {{0, 0}};
   PlanBuilder::SetArea(stretcher, 20, 428, 120, 512);
-  if (elevator) b.Point(8, PlanType::kElevator, 640, 112, kElevatorNode);
+  if (elevator) {
+    b.Point(8, PlanType::kElevator, 640, 112, kElevatorNode);
+    // Where patients coming down in the elevator step out, as upstairs.
+    PlanPoint& arrival = b.Point(9, PlanType::kArrival, 640, 262, -1, kLaneBack2);
+    arrival.slots = {{35, 0}, {0, 0}, {-35, 0}};
+    PlanBuilder::SetArea(arrival, 585, 200, 695, 320);
+  }
 
   std::vector<Place> places = {{535, 250, kLaneBack1}};
   if (!elevator) places.push_back({640, 250, kLaneBack2});

@@ -14,6 +14,8 @@
 #include "PicturesFloorPoints.h"
 #include "PicturesFloors.h"
 #include "PicturesHospital.h"
+#include "PicturesHud.h"
+#include "PicturesLetters.h"
 #include "PicturesMap.h"
 #include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
@@ -28,6 +30,7 @@
 #include "PicturesTreatments.h"
 #include "PicturesTriage.h"
 #include "PicturesWorkshop.h"
+#include "PicturesWeather.h"
 
 namespace {
 
@@ -234,7 +237,11 @@ const std::vector<Picture>& RegisteredPictures() {
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
           TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
           TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
-          CutscenePictures(), ScreenPictures(), WorkshopPictures()}) {
+          CutscenePictures(), ScreenPictures(), HudPictures(), WorkshopPictures()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The letters between hospitals and the floors in rain and snow.
+    for (std::vector<Picture> more : {LetterPictures(), WeatherFloorPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -10,6 +10,7 @@
 #include "HospitalStyles.h"
 #include "PicturesFloorPoints.h"
 #include "PicturesPharmacy.h"
+#include "PicturesWeather.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 
 // --- Outside -------------------------------------------------------------------
 
-void Cloud(cairo_t* cr, double x, double y, double s) {
+void Cloud(cairo_t* cr, double x, double y, double s, uint32_t rgb = 0xffffff,
+           double alpha = 0.85) {
   cairo_new_path(cr);
   cairo_arc(cr, x, y, 14 * s, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
@@ -51,7 +53,7 @@ void Cloud(cairo_t* cr, double x, double y, double s) {
   cairo_arc(cr, x + 34 * s, y, 12 * s, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
   Rect(cr, x, y, x + 34 * s, y + 12 * s);
-  SetRgb(cr, 0xffffff, 0.85);
+  SetRgb(cr, rgb, alpha);
   cairo_fill(cr);
 }
 
@@ -739,20 +741,19 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
 
 }  // namespace
 
-void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan) {
+void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan, int weather) {
   const HospitalStyle& s = kHospitalStyles[plan.hospital % kHospitalCount];
   const HospitalPlan& hospital = HospitalPlans()[size_t(plan.hospital)];
   // Sky over the whole picture.
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kFloorPictureH);
-  AddColourStop(sky, 0, 0x5fa8e0);
-  AddColourStop(sky, 0.7, 0xbfe3f7);
-  AddColourStop(sky, 1, 0xe4f3fb);
-  cairo_set_source(cr, sky);
-  cairo_pattern_destroy(sky);
-  cairo_paint(cr);
+  WeatherSky(cr, weather, kFloorPictureW, kFloorPictureH);
+  uint32_t cloud = 0;
+  double cloudAlpha = 0;
+  int clouds = 0;
+  WeatherClouds(weather, cloud, cloudAlpha, clouds);
   Scatter rnd{uint32_t(plan.hospital * 131 + 7)};
-  for (int i = 0; i < 9; ++i) {
-    Cloud(cr, rnd.Next() * kFloorPictureW - 40, 40 + rnd.Next() * 700, 0.8 + 0.8 * rnd.Next());
+  for (int i = 0; i < clouds; ++i) {
+    Cloud(cr, rnd.Next() * kFloorPictureW - 40, 40 + rnd.Next() * 700, 0.8 + 0.8 * rnd.Next(),
+          cloud, cloudAlpha);
   }
 
   // Floor coordinates of this floor: picture row = y + H/2 + offset.
@@ -764,6 +765,11 @@ void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan) {
   cairo_translate(cr, 0, storeyShift(0));
   Backdrop(cr, plan.hospital);
   Outside(cr, hospital.floors.front(), plan.hospital);
+  WeatherGround(cr, weather, kHorizon, kPavement, kBuildingLeft, plan.hospital);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  WeatherFalling(cr, weather, kFloorPictureW, kFloorPictureH, plan.hospital * 4 + plan.floor);
   cairo_restore(cr);
 
   // The storeys below, seen from the street, from the lowest up.
@@ -777,11 +783,7 @@ void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan) {
   Storey(cr, plan, s);
 }
 
-namespace {
-
-constexpr int kMaxFloors = 7 * 4;
-
-const FloorPlan* FloorAt(int index) {
+const FloorPlan* CampaignFloorAt(int index) {
   for (const HospitalPlan& h : HospitalPlans()) {
     for (const FloorPlan& f : h.floors) {
       if (index-- == 0) return &f;
@@ -789,6 +791,12 @@ const FloorPlan* FloorAt(int index) {
   }
   return nullptr;
 }
+
+namespace {
+
+constexpr int kMaxFloors = 7 * 4;
+
+const FloorPlan* FloorAt(int index) { return CampaignFloorAt(index); }
 
 template <int Index>
 void DrawFloorAt(cairo_t* cr, int, int) {

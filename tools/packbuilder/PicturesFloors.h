@@ -15,8 +15,13 @@
 
 std::vector<Picture> FloorPictures();
 
-// Draws one floor on a kFloorPictureW x kFloorPictureH surface.
-void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan);
+// Every floor of the campaign by one running index, hospital by hospital,
+// ground floor first; null past the last.
+const FloorPlan* CampaignFloorAt(int index);
+
+// Draws one floor on a kFloorPictureW x kFloorPictureH surface, outside in
+// that weather (PicturesWeather.h; 0 clear).
+void DrawFloorPicture(cairo_t* cr, const FloorPlan& plan, int weather = 0);
 
 // A window of the outside walls seen from the street, w x h at (x, y): blue
 // glass with a glint, framed in the hospital's trim, a sill below.

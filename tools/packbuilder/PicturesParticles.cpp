@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "CairoDrawing.h"
+
 namespace {
 
 constexpr double kCell = 32.0;
@@ -18,19 +20,6 @@ void SoftDot(cairo_t* cr, double cx, double cy, double r, double coreAlpha) {
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
-}
-
-void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
-  for (int i = 0; i < points * 2; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / points;
-    const double r = i % 2 ? inner : outer;
-    if (i == 0) {
-      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    } else {
-      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-  }
-  cairo_close_path(cr);
 }
 
 void HeartPath(cairo_t* cr, double cx, double top, double w, double h) {
@@ -53,7 +42,7 @@ void DrawParticleSheet(cairo_t* cr, int width, int /*height*/) {
   SoftDot(cr, x, y, 8, 1.0);
 
   centre(1, 0, x, y);
-  Star(cr, x, y, 14, 5.5, 5);
+  StarPath(cr, x, y, 14, 5.5, 5);
   cairo_set_source_rgba(cr, 1, 1, 1, 1);
   cairo_fill(cr);
 
@@ -96,7 +85,7 @@ void DrawParticleSheet(cairo_t* cr, int width, int /*height*/) {
   // Gold sparkle: a four-pointed flare over a warm glow.
   centre(1, 1, x, y);
   SoftDot(cr, x, y, 14, 0.8);
-  Star(cr, x, y, 15, 3, 4);
+  StarPath(cr, x, y, 15, 3, 4);
   cairo_set_source_rgba(cr, 1, 0.85, 0.3, 1);
   cairo_fill(cr);
 

@@ -2,9 +2,11 @@
 
 #include "SoundsFloor.h"
 #include "SoundsHospital.h"
+#include "SoundsLetters.h"
 #include "SoundsMapCutscene.h"
 #include "SoundsMenu.h"
 #include "SoundsMusic.h"
+#include "SoundsHud.h"
 #include "SoundsScreens.h"
 #include "SoundsStage.h"
 #include "SoundsTreatment.h"
@@ -114,8 +116,12 @@ const std::vector<Sound>& RegisteredSounds() {
     for (std::vector<Sound> more : {MapCutsceneSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
-    // The in-game screens' and the workshop's sounds.
-    for (std::vector<Sound> more : {ScreenSounds(), WorkshopSounds()}) {
+    // The in-game screens', the head-up display's and the workshop's sounds.
+    for (std::vector<Sound> more : {ScreenSounds(), HudSounds(), WorkshopSounds()}) {
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The letters' and the rain's sounds.
+    for (std::vector<Sound> more : {LetterSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
