@@ -141,7 +141,7 @@ class kaActionPointTreatment : public kaActionPoint, public kaPharmacyUser, publ
   unsigned int mFixSound = 0;
   unsigned int mBreakSound = 0;
 
- private:
-  // The prescription has arrived: the timer set, the effects started.
+  // The prescription has arrived: the timer set, the heal bonus given, the
+  // effects started, state 2.
   void StartTreatment();
 };

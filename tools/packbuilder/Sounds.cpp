@@ -106,7 +106,7 @@ const std::vector<Sound>& RegisteredSounds() {
     };
     for (std::vector<Sound> more :
          {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds(), TreatmentSounds(),
-          HospitalMusicSounds(), StageSounds()}) {
+          HospitalMusicSounds(), StageSounds(), MachineWorkSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The map screen's and the cutscenes' sounds.
