@@ -17,6 +17,7 @@
 #include "PicturesMap.h"
 #include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
+#include "PicturesTutorial.h"
 #include "PicturesNurse.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
@@ -233,7 +234,7 @@ const std::vector<Picture>& RegisteredPictures() {
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
           TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
           TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
-          CutscenePictures(), ScreenPictures()}) {
+          CutscenePictures(), ScreenPictures(), TutorialPictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;
