@@ -3,7 +3,8 @@
 kaActionPointChemotherapy::kaActionPointChemotherapy(int /*type*/)
     : kaActionPointMachine(*kaMachineLook::ForType(kType)) {}
 
-kaActionPointChemotherapy::kaActionPointChemotherapy(const kaActionPointChemotherapy& prototype, int instanceId)
+kaActionPointChemotherapy::kaActionPointChemotherapy(const kaActionPointChemotherapy& prototype,
+                                                     int instanceId)
     : kaActionPointMachine(prototype, instanceId) {}
 
 std::unique_ptr<kaActionPoint> kaActionPointChemotherapy::Clone(int instanceId) const {

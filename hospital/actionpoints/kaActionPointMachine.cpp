@@ -14,7 +14,10 @@ constexpr int kStanding = kaPatient::kPostureStanding;
 constexpr int kSeated = kaPatient::kPostureHeld;
 constexpr int kLying = kaPatient::kPostureInPoint;
 
-// The eleven machines, by type.
+// The eleven machines, by type: type, section, posture, body, mirrored, idle,
+// busy, broken, highlighted, overlay, patients hidden during, drawn behind,
+// sound, looped, second sound, effect file, emitters, trigger, its frame link.
+// clang-format off
 const kaMachineLook kLooks[] = {
     {3, L"kaActionPointXRay", kStanding, T::kBodyStanding, false, 1, 2, 3, 4, -1, 2, true,
      L"Media\\Audio\\TreatmentXray.ogg", true, nullptr, nullptr, {nullptr, nullptr}, M::kNoTrigger,
@@ -53,6 +56,7 @@ const kaMachineLook kLooks[] = {
      false, L"Media\\Audio\\TreatmentUltra.ogg", true, nullptr, nullptr, {nullptr, nullptr},
      M::kNoTrigger, -1, -1},
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 kaActionPointOperation::kaActionPointOperation(int /*type*/)
     : kaActionPointMachine(*kaMachineLook::ForType(kType)) {}
 
-kaActionPointOperation::kaActionPointOperation(const kaActionPointOperation& prototype, int instanceId)
+kaActionPointOperation::kaActionPointOperation(const kaActionPointOperation& prototype,
+                                               int instanceId)
     : kaActionPointMachine(prototype, instanceId) {}
 
 std::unique_ptr<kaActionPoint> kaActionPointOperation::Clone(int instanceId) const {

@@ -3,7 +3,8 @@
 kaActionPointOphthalmology::kaActionPointOphthalmology(int /*type*/)
     : kaActionPointMachine(*kaMachineLook::ForType(kType)) {}
 
-kaActionPointOphthalmology::kaActionPointOphthalmology(const kaActionPointOphthalmology& prototype, int instanceId)
+kaActionPointOphthalmology::kaActionPointOphthalmology(const kaActionPointOphthalmology& prototype,
+                                                       int instanceId)
     : kaActionPointMachine(prototype, instanceId) {}
 
 std::unique_ptr<kaActionPoint> kaActionPointOphthalmology::Clone(int instanceId) const {

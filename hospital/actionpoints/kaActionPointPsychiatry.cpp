@@ -3,7 +3,8 @@
 kaActionPointPsychiatry::kaActionPointPsychiatry(int /*type*/)
     : kaActionPointMachine(*kaMachineLook::ForType(kType)) {}
 
-kaActionPointPsychiatry::kaActionPointPsychiatry(const kaActionPointPsychiatry& prototype, int instanceId)
+kaActionPointPsychiatry::kaActionPointPsychiatry(const kaActionPointPsychiatry& prototype,
+                                                 int instanceId)
     : kaActionPointMachine(prototype, instanceId) {}
 
 std::unique_ptr<kaActionPoint> kaActionPointPsychiatry::Clone(int instanceId) const {

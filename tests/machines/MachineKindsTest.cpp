@@ -22,6 +22,7 @@
 #include "actionpoints/kaActionPointPhysiotherapy.h"
 #include "actionpoints/kaActionPointQuickTreat.h"
 #include "actionpoints/kaActionPointTelevision.h"
+#include "actionpoints/kaActionPointUltraScan.h"
 #include "actionpoints/kaActionPointWater.h"
 #include "actionpoints/kaActionPointXRay.h"
 #include "assets/kaTextureManager.h"
@@ -106,6 +107,13 @@ TEST_F(MachineKindsTest, EachKindTreatsAPatientAsItsRowSays) {
     machine->Update(kDt);
     EXPECT_EQ(machine->GetAnimation(), row.busy >= 0 ? row.busy : idle);
     EXPECT_EQ(machine->ArePatientsShown(), row.shown);
+    // Mirrored members draw their patient mirrored.
+    if (row.mirrored) {
+      machine->RenderAt(0.0f, 0.0f);
+      bool flipX = false, flipY = false;
+      patient->GetBodyAnimation()->GetSprite()->GetFlip(&flipX, &flipY);
+      EXPECT_TRUE(flipX);
+    }
     if (row.type != 19) {
       EXPECT_NE(machine->GetTreatmentSound(), 0u);
       EXPECT_TRUE(Played(look->sound));
@@ -242,7 +250,8 @@ TEST_F(MachineKindsTest, TheBedRunsItsPatientsBedList) {
     const char* name;
     std::vector<int> list;
   };
-  const Case cases[] = {{"none", {}}, {"zero", {0}}, {"one", {1}}, {"two", {1, 1}}, {"odd", {1, 5}}};
+  const Case cases[] = {
+      {"none", {}}, {"zero", {0}}, {"one", {1}}, {"two", {1, 1}}, {"odd", {1, 5}}};
   int id = 10;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -406,8 +415,7 @@ TEST_F(MachineKindsTest, AmenitiesShowTheirAnimationsSortByTheirHeightAndKeepThe
   ASSERT_TRUE(GetTextureManager());
   kaActionPointTelevision television(34);
   kaActionPointWater water(15);
-  for (auto [point, animation] :
-       {std::pair<kaActionPoint*, int>{&television, 188}, {&water, 18}}) {
+  for (auto [point, animation] : {std::pair<kaActionPoint*, int>{&television, 188}, {&water, 18}}) {
     SCOPED_TRACE(animation);
     point->Update(0.0f);
     EXPECT_EQ(point->GetAnimation(), animation);
@@ -423,16 +431,28 @@ TEST_F(MachineKindsTest, AmenitiesShowTheirAnimationsSortByTheirHeightAndKeepThe
     point->SetPosition(100.0f, 200.0f);
     EXPECT_FLOAT_EQ(point->GetSortKeyY(), 200.0f);
   }
-  const wchar_t* sheets[] = {L"Media\\Textures\\ap_television.dds", L"Media\\Textures\\ap_water.dds"};
-  const float shares[] = {-0.167f, 0.72f};
-  kaActionPoint* points[] = {&television, &water};
-  for (int i = 0; i < 2; ++i) {
-    kaActionPoint* point = points[i];
-    ASSERT_TRUE(point->SetImage(GetTextureManager()->GetTexture(sheets[i]), 4, 4, 1, 0));
+  // The ultrasound cart sorts the same way, in front of who stands at it.
+  kaActionPointUltraScan ultrasound;
+  ultrasound.SetPosition(100.0f, 200.0f);
+  EXPECT_FLOAT_EQ(ultrasound.GetSortKeyY(), 200.0f);
+  struct Sheet {
+    kaActionPoint* point;
+    const wchar_t* name;
+    int frames, columns, rows;
+    float share;
+  };
+  const Sheet sheets[] = {{&television, L"Media\\Textures\\ap_television.dds", 4, 4, 1, -0.167f},
+                          {&water, L"Media\\Textures\\ap_water.dds", 4, 4, 1, 0.72f},
+                          {&ultrasound, L"Media\\Textures\\ap_ultrascan.dds", 8, 4, 2, 0.6f}};
+  for (const Sheet& sheet : sheets) {
+    SCOPED_TRACE(sheet.share);
+    kaActionPoint* point = sheet.point;
+    ASSERT_TRUE(point->SetImage(GetTextureManager()->GetTexture(sheet.name), sheet.frames,
+                                sheet.columns, sheet.rows, 0));
     point->SetVisible(true);
     const float h = point->GetFrameHeight();
     ASSERT_GT(h, 0.0f);
-    EXPECT_NEAR(point->GetSortKeyY(), 200.0f + h * 0.5f * shares[i], 1e-3f);
+    EXPECT_NEAR(point->GetSortKeyY(), 200.0f + h * 0.5f * sheet.share, 1e-3f);
   }
   kaActionPointCloset closet(29);
   EXPECT_EQ(closet.GetType(), 29);
