@@ -18,6 +18,7 @@
 #include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
 #include "PicturesTutorial.h"
+#include "PicturesVehicles.h"
 #include "PicturesNurse.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
@@ -234,7 +235,7 @@ const std::vector<Picture>& RegisteredPictures() {
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
           TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
           TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
-          CutscenePictures(), ScreenPictures(), TutorialPictures()}) {
+          CutscenePictures(), ScreenPictures(), TutorialPictures(), VehiclePictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -8,6 +8,7 @@
 #include "SoundsScreens.h"
 #include "SoundsStage.h"
 #include "SoundsTreatment.h"
+#include "SoundsVehicles.h"
 #include "WhiteNoise.h"
 
 #include <ogg/ogg.h>
@@ -113,8 +114,8 @@ const std::vector<Sound>& RegisteredSounds() {
     for (std::vector<Sound> more : {MapCutsceneSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
-    // The in-game screens' sounds.
-    for (std::vector<Sound> more : {ScreenSounds()}) {
+    // The in-game screens' and the vehicles' sounds.
+    for (std::vector<Sound> more : {ScreenSounds(), VehicleSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     return all;

@@ -1,0 +1,3 @@
+velorin_test(vehicle_tests LIBS hospital velorin_harness velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TransportFileTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleSheetsTest.cpp)
