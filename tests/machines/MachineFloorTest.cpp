@@ -127,6 +127,16 @@ TEST_F(MachineFloorTest, EachKindTreatsAPatientDroppedOnItWithThePrescriptionThe
     // Its course done, it is on its way out.
     EXPECT_EQ(patient->GetCourse()->mStep, 1);
     EXPECT_TRUE(patient->IsDone());
+    // Bed and couch: once the patient has gone, a press sends the nurse for
+    // the dirty sheets, and the machine is free when she has taken them.
+    EXPECT_EQ(machine->NeedsCleaning(), type == 1 || type == 4);
+    if (machine->NeedsCleaning()) {
+      ASSERT_TRUE(StepUntil([&] { return machine->GetPatientCount() == 0; }));
+      EXPECT_EQ(machine->GetState(), kaActionPointTreatment::kDone);
+      Click(mx, my);
+      ASSERT_TRUE(StepUntil([&] { return machine->GetState() == kaActionPointTreatment::kFree; }));
+      EXPECT_FALSE(machine->NeedsCleaning());
+    }
     // A new stage empties the floor for the next machine.
     ground->Reset();
     EXPECT_EQ(machine->GetState(), kaActionPointTreatment::kFree);
