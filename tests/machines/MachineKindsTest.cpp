@@ -322,6 +322,35 @@ TEST_F(MachineKindsTest, TheBedRunsItsPatientsBedList) {
   for (int kind : {0, 5, -1}) EXPECT_EQ(kaActionPointBed::InfoIndexForKind(kind), -1);
 }
 
+// A patient who leaves the hospital from the bed, or is taken out of it,
+// ends the bed mode and the bed's sound.
+TEST_F(MachineKindsTest, APatientLeavingTheBedEndsItsBedMode) {
+  for (bool gone : {true, false}) {
+    SCOPED_TRACE(gone);
+    auto* bed = As<kaActionPointBed>(Machine(kBed, gone ? 10 : 11));
+    ASSERT_NE(bed, nullptr);
+    kaPatient* patient = Patient(gone ? 1 : 2, {kBed, 0});
+    patient->GetCourse()->mBed = {1, 1};
+    ASSERT_TRUE(bed->AcceptPatient(patient));
+    GivePrescription(kBed, patient->GetNumber());
+    bed->OnNurseArrived(nurse_.get());
+    GivePrescription(kBed, patient->GetNumber());
+    bed->OnNurseArrived(nurse_.get());
+    ASSERT_TRUE(bed->IsBedMode());
+    ASSERT_NE(bed->GetTreatmentSound(), 0u);
+    if (gone) {
+      bed->OnPatientGone(patient->GetNumber() + 1);
+      EXPECT_TRUE(bed->IsBedMode());
+      bed->OnPatientGone(patient->GetNumber());
+    } else {
+      bed->RemovePatient(patient);
+      EXPECT_EQ(bed->GetTreatmentSound(), 0u);
+      EXPECT_EQ(bed->GetState(), kaActionPointTreatment::kDone);
+    }
+    EXPECT_FALSE(bed->IsBedMode());
+  }
+}
+
 TEST_F(MachineKindsTest, BedAndCouchAreCleanedOnceAfterEveryPatientAndNeverBreak) {
   std::string tuning = machine_test::Tuning();
   tuning.replace(tuning.find("</kaActionPointQuickTreat>"), 0,
