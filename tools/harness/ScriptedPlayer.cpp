@@ -20,12 +20,17 @@
 #include "staff/kaCarriableContainer.h"
 #include "staff/kaNurse.h"
 #include "staff/kaNursePath.h"
+#include "tutorial/kaTutorial.h"
+#include "ui/kaMessageBoxImg.h"
+#include "hgeGUI.h"
+#include "ui/kaMenuButton.h"
 
 namespace {
 
 constexpr int kTriageType = 7;
 constexpr int kChairType = 2;
 constexpr int kLaundryType = 10;
+constexpr int kAmbulanceType = 12;
 constexpr int kDragSteps = 8;
 
 // What a press at a floor point reaches first, front to back, as the floor
@@ -136,10 +141,14 @@ void ScriptedPlayer::Reset() {
   mLast = Pointer();
   mDrags = 0;
   mOrders = 0;
+  mOkPresses = 0;
+  mForbiddenTries = 0;
+  mHeldPatient = -1;
 }
 
 ScriptedPlayer::Pointer ScriptedPlayer::Next(kaGame* game) {
-  if (mGesture.empty() && game && !game->IsCameraMoving()) Plan(game);
+  // The tutor's OK first: its window holds the game, the camera included.
+  if (mGesture.empty() && game && !PressTutorialOk() && !game->IsCameraMoving()) Plan(game);
   if (mGesture.empty()) {
     mLast.down = false;
     return mLast;
@@ -153,7 +162,86 @@ bool ScriptedPlayer::Plan(kaGame* game) {
   if (game->GetState() != kaGame::kPlaying) return false;
   kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
   if (!floor || floor->GetPressed()) return false;
+  if (PlanTutorial(game)) return !mGesture.empty();
   return PlanOrder(game) || PlanDrag(game);
+}
+
+bool ScriptedPlayer::PressTutorialOk() {
+  kaTutorial* tutorial = GetTutorial();
+  kaMessageBoxImg* window = tutorial->IsActive() ? tutorial->GetWindow() : nullptr;
+  if (!window || !window->HasFirstButton() || window->GetState() != kaMessageBox::kWaiting ||
+      !window->GetControls()) {
+    return false;
+  }
+  auto* ok = dynamic_cast<kaMenuButton*>(window->GetControls()->GetCtrl(1));
+  if (!ok) return false;
+  // Read, then OK: the pointer rests on the button a moment first.
+  for (int i = 0; i < 20; ++i) mGesture.push_back({ok->GetX(), ok->GetY(), false});
+  mGesture.push_back({ok->GetX(), ok->GetY(), true});
+  mGesture.push_back({ok->GetX(), ok->GetY(), false});
+  ++mOkPresses;
+  return true;
+}
+
+bool ScriptedPlayer::PlanTutorial(kaGame* game) {
+  mHeldPatient = -1;
+  kaTutorial* tutorial = GetTutorial();
+  if (!tutorial->IsActive()) return false;
+  // A window with its button is read and closed first.
+  if (kaMessageBoxImg* window = tutorial->GetWindow();
+      window && window->HasFirstButton() && !window->IsClosed()) {
+    return true;
+  }
+  switch (tutorial->GetStep()) {
+    case 11101:
+    case 11102:
+    case 11103:
+    case 11104:
+      return true;  // the first patient finds a chair by itself
+    case 11115:
+    case 11116:
+      // Once diagnosed, the tutor talks about it next.
+      if (kaPatient* patient = FindPatient(2); patient && patient->GetCourse()) mHeldPatient = 2;
+      return false;
+    case 11117:
+      DragTo(game, 2, kAmbulanceType);
+      return true;
+    case 11302:
+      // Once to its machine, which the tutor refuses now; then to a chair.
+      if (kaPatient* patient = FindPatient(1);
+          mForbiddenTries == 0 && patient && DragTo(game, 1, NextMachine(patient))) {
+        ++mForbiddenTries;
+        return true;
+      }
+      DragTo(game, 1, kChairType);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ScriptedPlayer::DragTo(kaGame* game, int patientNumber, int type) {
+  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+  kaPatient* patient = FindPatient(patientNumber);
+  kaActionPoint* target = floor ? floor->FindActionPointByType(type, false) : nullptr;
+  if (!patient || !target || patient->GetFloor() != floor->GetFloorIndex() || patient->IsMoving()) {
+    return false;
+  }
+  kaActionPoint* from = patient->GetCurrentActionPoint();
+  if (from == target) return false;
+  float gx = 0.0f, gy = 0.0f, dx = 0.0f, dy = 0.0f;
+  const auto grab = [&](float x, float y) {
+    const Claim claim = FirstClaim(floor, x, y);
+    return claim.patient == patient && claim.point == from;
+  };
+  const auto drop = [&](float x, float y) { return FrontPointAt(floor, x, y) == target; };
+  if (!FindSpot(patient->GetX(), patient->GetY() - 40.0f, grab, gx, gy)) return false;
+  if (!FindSpot(target->GetX(), target->GetY(), drop, dx, dy)) return false;
+  float sx = 0.0f, sy = 0.0f, tx = 0.0f, ty = 0.0f;
+  ToScreen(game, floor, gx, gy, sx, sy);
+  ToScreen(game, floor, dx, dy, tx, ty);
+  QueueDrag(sx, sy, tx, ty);
+  return true;
 }
 
 void ScriptedPlayer::QueueDrag(float fromX, float fromY, float toX, float toY) {
@@ -307,6 +395,7 @@ bool ScriptedPlayer::PlanDrag(kaGame* game) {
   std::vector<Move> moves;
   for (kaPatient* patient : floor->GetPatientList()) {
     if (patient->GetLifecycle() != kaPatient::kLifeInHospital) continue;
+    if (patient->GetNumber() == mHeldPatient) continue;
     kaActionPoint* at = patient->GetCurrentActionPoint();
     kaActionPointTreatment* machine = AsMachine(at);
     if (machine && machine->GetState() != kaActionPointTreatment::kDone) continue;

@@ -86,7 +86,11 @@ bool StageHarness::Start(const StageHarnessOptions& options) {
   GetFontCache()->Preload();
   if (!GetStringTable()->LoadDefault()) return false;
   if (!GetAnimationTable()->Load() || !GetActionPointCatalogue()->Load()) return false;
-  GetTutorial()->Close();
+  kaTutorial* tutorial = GetTutorial();
+  tutorial->Close();
+  if (options.tutorial && !tutorial->Init(L"Media\\Textures\\Tutorial\\tutorial_seta.dds")) {
+    return false;
+  }
 
   kaGame* game = ::GetGame();
   if (!game->Load(kaGame::kModeCampaign, options.hospital, 0)) return false;
@@ -97,6 +101,11 @@ bool StageHarness::Start(const StageHarnessOptions& options) {
   // The stage controller starts the day: play, and the hospital's music.
   game->SetState(kaGame::kPlaying);
   game->PlayMusic(false);
+  if (options.tutorial) {
+    if (tutorial->IsActive()) tutorial->Reset();
+    tutorial->StartStage();
+    game->GoToFloor(0);
+  }
   return true;
 }
 
@@ -116,6 +125,7 @@ void StageHarness::Step() {
   float x = 0.0f, y = 0.0f;
   engine->Input_GetMousePos(&x, &y);
   const bool down = engine->Input_GetKeyState(hgeKey::LButton);
+  GetMouse()->UpdatePosition();
   GetMouse()->Update(dt);
   GetMusicPlayer()->Update(dt);
 
@@ -124,9 +134,18 @@ void StageHarness::Step() {
   game->MouseMove(x, y);
   if (!down && mButtonDown) game->MouseUp(x, y, kaGame::kLeftButton);
   mButtonDown = down;
-  GetHUD()->Update(dt);
+  // The tutorial first; an open window with its button holds the head-up
+  // display, and the session unless it is still uncovering the hospital.
+  kaTutorial* tutorial = GetTutorial();
+  if (game->GetState() == kaGame::kPlaying) tutorial->Update(dt);
   const int spawnedBefore = game->GetSpawnedCount();
-  game->Update(dt);
+  if (tutorial->IsWindowClosed()) {
+    GetHUD()->Update(dt);
+    game->Update(dt);
+    if (tutorial->IsActive()) GetSound()->ResumeAll();
+  } else if (game->GetState() == kaGame::kUncovering) {
+    game->Update(dt);
+  }
 
   StageCounts& counts = mWatch->counts;
   ++counts.frames;
@@ -165,6 +184,7 @@ void StageHarness::Draw() {
   if (!game || !engine->Gfx_BeginScene()) return;
   engine->Gfx_Clear(0xFF000000u);
   game->Render();
+  GetTutorial()->Render();
   engine->Gfx_EndScene();
 }
 
@@ -195,6 +215,7 @@ StageCounts StageHarness::GetCounts() const {
   counts.breakdowns = game->GetBreakdownCount();
   counts.drags = mPlayer.GetDrags();
   counts.orders = mPlayer.GetOrders();
+  counts.okPresses = mPlayer.GetOkPresses();
   counts.objectiveReached = counts.treated >= game->GetObjectives();
   counts.expertReached = counts.treated >= game->GetExpertObjectives();
   counts.inside = 0;

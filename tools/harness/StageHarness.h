@@ -5,10 +5,12 @@
 // it then takes over the game's services: the pack's tuning, a seeded random
 // generator, the fixed frame time, a silent sound service that counts what is
 // played, the inactive tutorial, the textures, fonts, strings, animations and
-// action points, and the hospital and stage asked for. Each frame, Step()
+// action points, and the hospital and stage asked for; with the tutorial,
+// its arrow and the day's chain. Each frame, Step()
 // moves the pointer as the player wants it (injected into the engine in
-// screen coordinates), routes the engine's pointer to kaGame, then runs
-// kaHUD::Update and kaGame::Update; Draw() renders the frame between
+// screen coordinates), routes the engine's pointer to kaGame, steps the
+// tutorial, then runs kaHUD::Update and kaGame::Update unless the tutor's
+// window holds them; Draw() renders the frame (the tutorial over it) between
 // Gfx_BeginScene and Gfx_EndScene. The stage is over once its clock has run
 // out (kaGame's elapsed time reaches the stage time); Run() steps to there,
 // stops the sounds and returns the counts. Finish() (or the destructor)
@@ -33,6 +35,9 @@ struct StageHarnessOptions {
   bool draw = false;
   // Run stops here even if the clock has not run out.
   int maxFrames = 200000;
+  // The day's tutorial runs as the stage controller runs it (its window
+  // holds the game while it is open with its button).
+  bool tutorial = false;
 };
 
 struct StageCounts {
@@ -56,9 +61,11 @@ struct StageCounts {
   // Times the stage's stress music and its normal music were started.
   int stressMusic = 0;
   int music = 0;
-  // The player's gestures: drags and nurse orders (clicks).
+  // The player's gestures: drags and nurse orders (clicks), and the tutor
+  // window's OK buttons pressed.
   int drags = 0;
   int orders = 0;
+  int okPresses = 0;
   bool objectiveReached = false;
   bool expertReached = false;
 
