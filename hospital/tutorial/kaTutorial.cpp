@@ -1,6 +1,7 @@
 #include "tutorial/kaTutorial.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "kaEngine.h"
 #include "patients/kaPatient.h"
 #include "patients/kaPatientData.h"
+#include "scene/kaCamera.h"
 #include "scene/kaFadeLinear.h"
 #include "scene/kaMovementFade.h"
 #include "scene/kaObject.h"
@@ -63,6 +65,23 @@ float Margin() { return (GetScreenWidth() - 800.0f) / 2.0f; }
 int StageNumber() { return GetHUD()->GetStars().lit; }
 
 int PatientNumber(const kaPatient* patient) { return patient ? patient->GetNumber() : -1; }
+
+// Where a point of a floor is drawn on the screen: the floor's place, the
+// screen's margin, then the game's camera as it draws.
+bool FloorToScreen(int floorIndex, float x, float y, float* sx, float* sy) {
+  const kaGame* game = FindGame();
+  const kaLevel* floor = game ? game->GetFloor(floorIndex) : nullptr;
+  if (!floor) return false;
+  const kaCamera* camera = game->GetCamera();
+  const float zoom = camera->GetZoom();
+  const float cx = std::floor(GetScreenWidth() / 2.0f);
+  const float cy = std::floor(GetScreenHeight() / 2.0f);
+  const float wx = x + Margin() + floor->GetFloorX();
+  const float wy = y + floor->GetFloorY();
+  *sx = (wx - cx) * zoom + cx + zoom * camera->GetX();
+  *sy = (wy - cy) * zoom + cy + zoom * camera->GetY();
+  return true;
+}
 }  // namespace
 
 kaTutorial::kaTutorial()
@@ -245,6 +264,7 @@ void kaTutorial::EnterStep(int step, bool entryActions) {
         break;
       case kaTutorialArrowSpec::kRemembered:
         AddArrow(spec.flipX, spec.flipY, mArrowTarget[0] + margin, mArrowTarget[1]);
+        mArrows.back().floor = mArrowTargetFloor;
         break;
       default:
         break;
@@ -341,13 +361,21 @@ void kaTutorial::UpdateArrows(float dt) {
 bool kaTutorial::GetArrowTip(const Arrow& arrow, float* x, float* y) const {
   float tx = arrow.target[0];
   float ty = arrow.target[1];
+  int floor = arrow.floor;
   if (arrow.patient >= 0) {
     const kaPatient* patient = FindPatient(arrow.patient);
     if (!patient) return false;
     tx = patient->GetX();
     ty = patient->GetY() - arrow.above * GetScreenScale();
+    floor = patient->GetFloor();
   }
-  *x = arrow.carrier->GetX() + tx + Margin();
+  if (floor >= 0) {
+    // A point of a floor, seen through the camera (which adds the margin).
+    if (!FloorToScreen(floor, tx, ty, &tx, &ty)) return false;
+  } else {
+    tx += Margin();
+  }
+  *x = arrow.carrier->GetX() + tx;
   *y = arrow.carrier->GetY() + ty;
   return true;
 }
@@ -394,6 +422,8 @@ void kaTutorial::Update(float dt) {
 
 void kaTutorial::Render() {
   if (!mActive && !mClosing) return;
+  // Over the game, on the screen: no camera.
+  if (HGE* engine = GetEngine()) engine->Gfx_SetTransform();
   RenderArrows();
   if (mWindow) mWindow->Render();
 }
@@ -541,6 +571,7 @@ bool kaTutorial::Matches(const kaTutorialStep& row, int event, kaActionPoint* po
 void kaTutorial::RememberPointTarget(kaActionPoint* point) {
   mArrowTarget[0] = point->GetX() - Margin();
   mArrowTarget[1] = point->GetY() - 50.0f * GetScreenScale();
+  mArrowTargetFloor = point->GetFloor();
 }
 
 void kaTutorial::Fire(const kaTutorialStep& row, kaActionPoint* point, kaPatient* patient) {
@@ -554,6 +585,7 @@ void kaTutorial::Fire(const kaTutorialStep& row, kaActionPoint* point, kaPatient
       if (patient) {
         mArrowTarget[0] = patient->GetHeadX() - Margin();
         mArrowTarget[1] = patient->GetHeadY() - 30.0f * GetScreenScale();
+        mArrowTargetFloor = patient->GetFloor();
       }
       break;
     case Step::kRememberPatient:

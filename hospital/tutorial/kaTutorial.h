@@ -140,10 +140,12 @@ class kaTutorial {
     bool done = false;  // fading out, deleted when the fade ends
     int patient = -1;   // follows that patient number (-1: a fixed target)
     float above = 0.0f;
+    int floor = -1;     // the target lies on that floor (-1: on the screen)
   };
   const std::vector<Arrow>& GetArrows() const { return mArrows; }
-  // Where an arrow's tip is drawn on screen; false when it is not drawn (it
-  // follows a patient who has left).
+  // Where an arrow's tip is drawn on screen (a target on a floor is seen
+  // through the game's camera); false when it is not drawn (it follows a
+  // patient who has left).
   bool GetArrowTip(const Arrow& arrow, float* x, float* y) const;
   const float* GetClockPoint() const { return mClockPoint; }
   const float* GetWorkshopPoint(int index) const { return mWorkshopPoints[index]; }
@@ -177,6 +179,7 @@ class kaTutorial {
   std::vector<Arrow> mArrows;
   std::unique_ptr<kaObject> mArrowPicture;
   float mArrowTarget[2] = {0.0f, 0.0f};
+  int mArrowTargetFloor = 0;
   bool mActive = false;
   bool mClosing = false;
   bool mWaiting = false;
