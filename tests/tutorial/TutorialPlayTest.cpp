@@ -137,6 +137,23 @@ TEST_F(TutorialPlayTest, TheFirstDayIsLedStepByStep) {
   EXPECT_GT(harness_.GetPlayer().GetOkPresses(), 0);
 }
 
+TEST_F(TutorialPlayTest, TheSecondHospitalsBreakdownDay) {
+  // The clock runs until a machine breaks; the tutor then explains, with the
+  // game held behind its windows.
+  const std::vector<StepVisit> visits = PlayDay(1, 5);
+  EXPECT_EQ(Steps(visits), Chain(12500, 12503));
+  const StepVisit* before = Find(visits, 12500);
+  ASSERT_NE(before, nullptr);
+  EXPECT_GT(before->clockAtEnd, before->clockAtStart);
+  EXPECT_GT(harness_.GetGame()->GetBreakdownCount(), 0);
+  for (int step : {12501, 12502, 12503}) {
+    const StepVisit* notice = Find(visits, step);
+    ASSERT_NE(notice, nullptr) << step;
+    EXPECT_LE(notice->clockAtEnd - notice->clockAtStart, 0.05f) << step;
+  }
+  EXPECT_FALSE(GetTutorial()->IsActive());
+}
+
 TEST_F(TutorialPlayTest, TheFourthDayHasNoChain) {
   const std::vector<StepVisit> visits = PlayDay(0, 4);
   EXPECT_TRUE(visits.empty());
