@@ -32,16 +32,7 @@ kaTutorial* gTutorial = nullptr;
 
 using Step = kaTutorialStep;
 
-// Point type ids the rules name.
-constexpr int kBed = 1;
-constexpr int kChair = 2;
-constexpr int kXRay = 3;
-constexpr int kTriage = 7;
-constexpr int kElevator = 8;
-constexpr int kLaundry = 10;
-constexpr int kPharmacy = 11;
-constexpr int kAmbulance = 12;
-constexpr int kPhysiotherapy = 19;
+using namespace kaTutorialPoint;
 
 // The step that waits for patient 0's drop on a physiotherapy machine and
 // for its prescription on the first upper floor's shelf, in either order.
@@ -121,18 +112,11 @@ bool kaTutorial::Init(const wchar_t* arrowTexture) {
   return true;
 }
 
-void kaTutorial::StartStage() {
-  const kaGame* game = FindGame();
-  if (!game || game->GetMode() == kaGame::kModeEndless) return;
-  mWaiting = mWaitForBalloon = false;
-  mWaitPatient = -1;
-  mActive = true;
-  mClosing = false;
-  HideArrows();
-  SetStep(11000 + game->GetHospitalIndex() * 1000 + StageNumber() * 100);
-}
+void kaTutorial::StartStage() { StartChain(11000); }
 
-void kaTutorial::StartWorkshop() {
+void kaTutorial::StartWorkshop() { StartChain(21001); }
+
+void kaTutorial::StartChain(int base) {
   const kaGame* game = FindGame();
   if (!game || game->GetMode() == kaGame::kModeEndless) return;
   mWaiting = mWaitForBalloon = false;
@@ -140,7 +124,7 @@ void kaTutorial::StartWorkshop() {
   mActive = true;
   mClosing = false;
   HideArrows();
-  SetStep(21001 + game->GetHospitalIndex() * 1000 + StageNumber() * 100);
+  SetStep(base + game->GetHospitalIndex() * 1000 + StageNumber() * 100);
 }
 
 void kaTutorial::Reset() {

@@ -154,6 +154,9 @@ class kaTutorial {
   struct Tuning {
     float fadeSpeed, moveOffset, moveSpeed, moveFadeIn, moveFadeOut;
   };
+  // The day's (or the workshop visit's) chain from base + hospital x 1000 +
+  // stage x 100.
+  void StartChain(int base);
   // The step's rows actions: arrows, window; entry actions when asked.
   void EnterStep(int step, bool entryActions);
   // Wait for that patient's walk (or balloon), then the pending step.

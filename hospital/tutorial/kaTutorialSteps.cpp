@@ -10,16 +10,7 @@ namespace {
 using Step = kaTutorialStep;
 using ArrowSpec = kaTutorialArrowSpec;
 
-// Point type ids the steps name.
-constexpr int kBed = 1;
-constexpr int kChair = 2;
-constexpr int kXRay = 3;
-constexpr int kCouch = 4;
-constexpr int kTriage = 7;
-constexpr int kElevator = 8;
-constexpr int kLaundry = 10;
-constexpr int kAmbulance = 12;
-constexpr int kPhysiotherapy = 19;
+using namespace kaTutorialPoint;
 
 // A row, built up by its parts.
 struct Row {

@@ -5,6 +5,20 @@
 
 #include <vector>
 
+// The action-point types the steps and the gates name.
+namespace kaTutorialPoint {
+constexpr int kBed = 1;
+constexpr int kChair = 2;
+constexpr int kXRay = 3;
+constexpr int kCouch = 4;
+constexpr int kTriage = 7;
+constexpr int kElevator = 8;
+constexpr int kLaundry = 10;
+constexpr int kPharmacy = 11;
+constexpr int kAmbulance = 12;
+constexpr int kPhysiotherapy = 19;
+}  // namespace kaTutorialPoint
+
 struct kaTutorialArrowSpec {
   enum Target {
     kNone = 0,
