@@ -167,6 +167,8 @@ void kaAmbulance::Update(float dt) {
     default:
       break;
   }
+  // An animation just switched to stands where the ambulance is.
+  if (kaObjectAnimation* animation = Current()) animation->SetPosition(GetX(), GetY());
 }
 
 void kaAmbulance::RenderAt(float dx, float dy) {
@@ -181,7 +183,9 @@ void kaAmbulance::RenderAt(float dx, float dy) {
 
 bool kaAmbulance::HitTest(float x, float y) {
   kaObjectAnimation* animation = Current();
-  return animation && animation->HitTest(x, y);
+  if (!animation) return false;
+  animation->SetPosition(GetX(), GetY());
+  return animation->HitTest(x, y);
 }
 
 float kaAmbulance::GetSortKeyY() const {
