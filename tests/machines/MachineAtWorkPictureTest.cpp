@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace {
 class MachineAtWork : public FloorFixture {};
 
 TEST_F(MachineAtWork, EveryMachineMidTreatmentMovesAndIsKept) {
-  const int types[] = {3, 17, 19, 20, 21, 22, 23, 24, 25, 26, 31, 1, 4};
+  // The last bed runs a bed list: its drip shows beside it.
+  const int types[] = {3, 17, 19, 20, 21, 22, 23, 24, 25, 26, 31, 1, 4, 1};
   GetGame()->CreateFloors(1);
   GetGame()->ReadSalarySteps();
   kaLevel* floor = GetGame()->GetFloor(0);
@@ -42,6 +44,8 @@ TEST_F(MachineAtWork, EveryMachineMidTreatmentMovesAndIsKept) {
     kaPatient* patient = MakePatient({type, 0});
     ASSERT_NE(patient, nullptr);
     floor->AddPatient(patient);
+    const bool bedList = type == 1 && id - 10 == int(std::size(types)) - 1;
+    if (bedList) patient->GetCourse()->mBed = {1};
     ASSERT_TRUE(machine->AcceptPatient(patient));
     // Already there rather than walking up.
     const kaActionPoint::LinkPoint& link = machine->GetLinkPoint(0);
@@ -52,6 +56,12 @@ TEST_F(MachineAtWork, EveryMachineMidTreatmentMovesAndIsKept) {
         std::make_unique<kaCarriableTreatment>(type, patient->GetNumber());
     ASSERT_TRUE(nurse.AddCarriable(item));
     machine->OnNurseArrived(&nurse);
+    if (bedList) {
+      item = std::make_unique<kaCarriableBedTreatment>(type, patient->GetNumber(),
+                                                       patient->GetCourse()->mBed.front());
+      ASSERT_TRUE(nurse.AddCarriable(item));
+      machine->OnNurseArrived(&nurse);
+    }
     ASSERT_EQ(machine->GetState(), kaActionPointTreatment::kInUse);
     machines.push_back(machine);
     ++id;
