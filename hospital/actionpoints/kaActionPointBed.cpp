@@ -18,7 +18,6 @@ const wchar_t kSection[] = L"kaActionPointBed";
 const wchar_t kSheetsTexture[] = L"Media\\Textures\\montage_camas.dds";
 const wchar_t kSheetsSound[] = L"Media\\Audio\\BedSheetsPickUp.ogg";
 const wchar_t kTreatmentSound[] = L"Media\\Audio\\TreatmentBed.ogg";
-const wchar_t kDeliverySound[] = L"Media\\Audio\\PrescriptionDelivery.ogg";
 const wchar_t kCleanEffect[] = L"Media\\Particles\\cleanMachine.pyro";
 
 constexpr int kFrameMade = 1;
@@ -191,7 +190,7 @@ void kaActionPointBed::RequestBedPrescription() {
 void kaActionPointBed::StartBedTreatment() {
   StartTreatment();
   if (FirstBedEntry() > 0) ShowSequence(Picture(mInfoIndex), {0, 0, 2, 1, 1, 1, 2, 0});
-  GetSound()->PlaySound(mDeliverySound, kDeliverySound, false, false);
+  GetSound()->PlaySound(mDeliverySound, kDeliverySoundName, false, false);
 }
 
 void kaActionPointBed::StartTreatmentEffects() {
