@@ -212,7 +212,19 @@ void kaStretcher::RenderAt(float dx, float dy) {
     mAnimation->RenderAt(dx, dy);
     mAnimation->SetAlpha(alpha);
   }
-  if (mState == kParked && mPatient) mPatient->RenderAt(dx, dy);
+  if (mState != kParked || !mPatient) return;
+  mPatient->RenderAt(dx, dy);
+  // The blanket and the front of the parked stretcher over the patient,
+  // when its sheet has that frame.
+  if (mAnimation && kCoverFrame < mAnimation->GetFrameCount()) {
+    const int frame = mAnimation->GetCurrentFrame();
+    mAnimation->SetFrame(kCoverFrame);
+    const float alpha = mAnimation->GetAlpha();
+    mAnimation->SetAlpha(GetAlpha());
+    mAnimation->RenderAt(dx, dy);
+    mAnimation->SetAlpha(alpha);
+    mAnimation->SetFrame(frame);
+  }
 }
 
 bool kaStretcher::HitTest(float x, float y) {

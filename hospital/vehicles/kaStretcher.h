@@ -24,6 +24,9 @@ class kaStretcher : public kaRenderable, public kaUpdateable {
   // Poses: 0-3 moving up-left, up-right, down-left, down-right, 4 parked.
   static constexpr int kPoses = 5;
   static constexpr int kParkedPose = 4;
+  // The frame of its sheet drawn over a parked patient (the blanket and the
+  // stretcher's front).
+  static constexpr int kCoverFrame = 9;
 
   static constexpr int kCarrying = 0;
   static constexpr int kParked = 1;
@@ -88,7 +91,7 @@ class kaStretcher : public kaRenderable, public kaUpdateable {
   void SetX(float x) override;
   void SetY(float y) override;
   void Update(float dt) override;
-  // The animation, and while parked the patient on it.
+  // The animation, and while parked the patient on it under the cover.
   void RenderAt(float dx, float dy) override;
   // Only while parked with a patient: the patient's hit test.
   bool HitTest(float x, float y) override;

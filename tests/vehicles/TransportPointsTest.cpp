@@ -181,8 +181,19 @@ TEST_F(TransportPoints, FramesOfTheVehiclesAtTheirPoints) {
   EXPECT_GT(Pixel(int(sx) - 20, int(sy)) & 0xff, 0xd0u);
   DeleteGame();
 
-  // The helicopter standing on the roof's pad.
-  LoadPackHospital(6);
+  // The helicopter standing on the roof's pad, the roof in view.
+  game = LoadPackHospital(6);
+  int roof = 0;
+  for (int i = 0; i < game->GetFloorCount(); ++i) {
+    if (game->GetFloor(i)->GetHelipad()) roof = i;
+  }
+  game->GoToFloor(roof);
+  for (int i = 0; i < game->GetFloorCount(); ++i) {
+    game->GetFloor(i)->SetAlpha(i == roof ? 1.0f : 0.0f);
+  }
+  game->GetCamera()->SetMovement(nullptr);
+  game->GetCamera()->SetPosition(-game->GetFloor(roof)->GetFloorX(),
+                                 -game->GetFloor(roof)->GetFloorY());
   kaHelicopter* helicopter = GetHelicopter();
   helicopter->Reset();
   helicopter->Land();

@@ -22,7 +22,7 @@ struct Grid {
 
 const Grid kGrids[] = {
     {"Media/Textures/ambulance.dds", 4, 3, 9},
-    {"Media/Textures/stretcher.dds", 4, 3, 9},
+    {"Media/Textures/stretcher.dds", 4, 3, 10},
     {"Media/Textures/helicopter.dds", 4, 3, 11},
 };
 

@@ -227,18 +227,64 @@ void Stretcher(cairo_t* cr, bool headLeft, double spin, double bounce) {
   cairo_restore(cr);
 }
 
+// Parked, seen from its foot end as the beds are: behind the patient the
+// raised back rest with its pillow and the mattress.
+void ParkedBack(cairo_t* cr) {
+  FloorShadow(cr, 48, 106, 36, 6);
+  InkStroke(cr, 26, 18, 26, 84, 2.4, kChrome);
+  InkStroke(cr, 70, 18, 70, 84, 2.4, kChrome);
+  TopPath(cr, 8, 30, 66, 46, 25, 71);
+  FillAndOutline(cr, kPlasticShade, kInk, 1.4);
+  RoundedRect(cr, 32, 9, 32, 18, 7);
+  FillAndOutline(cr, 0xffffff, kInk, 1.3);
+  TopPath(cr, 46, 25, 71, 60, 21, 75);
+  FillAndOutline(cr, kSheetWhite, kInk, 1.3);
+}
+
+// In front of the patient: the blanket up to the chest, the mattress edge,
+// the foot rail, the legs and the wheels.
+void ParkedFront(cairo_t* cr) {
+  cairo_move_to(cr, 26, 40);
+  cairo_curve_to(cr, 40, 34, 56, 34, 70, 40);
+  cairo_line_to(cr, 77, 92);
+  cairo_line_to(cr, 19, 92);
+  cairo_close_path(cr);
+  FillAndOutline(cr, 0x64b5f6, kInk, 1.4);
+  for (double y : {52.0, 70.0}) {
+    cairo_move_to(cr, 30, y);
+    cairo_curve_to(cr, 42, y - 3, 54, y - 3, 66, y);
+    cairo_set_line_width(cr, 1.2);
+    SetRgb(cr, 0xbbdefb);
+    cairo_stroke(cr);
+  }
+  RoundedRect(cr, 17, 90, 62, 7, 2);
+  FillAndOutline(cr, kSheetWhite, kInk, 1.3);
+  InkStroke(cr, 15, 98, 81, 98, 3.2, kChrome);
+  InkStroke(cr, 34, 99, 62, 105, 2.4, kSteel);
+  InkStroke(cr, 62, 99, 34, 105, 2.4, kSteel);
+  InkStroke(cr, 24, 104, 72, 104, 3.0, kSteelDark);
+  Wheel(cr, 27, 107, 0.3);
+  Wheel(cr, 69, 107, 1.1);
+}
+
 void DrawStretcherCell(cairo_t* cr, int cell) {
   if (cell == 8) {
-    FloorShadow(cr, 48, 58, 40, 5);
-    Stretcher(cr, true, 0.3, 0);
+    ParkedBack(cr);
+    ParkedFront(cr);
+    return;
+  }
+  if (cell == 9) {
+    ParkedFront(cr);
     return;
   }
   // Poses: 0 up-left, 1 up-right, 2 down-left, 3 down-right; head first.
   const int pose = cell / 2;
   const bool right = pose % 2 == 1;
   const bool down = pose >= 2;
-  FloorShadow(cr, 48, 56, 36, 6);
   cairo_save(cr);
+  // Rolling side on in the middle of the cell.
+  cairo_translate(cr, 0, (kStretcherH - 64) / 2.0);
+  FloorShadow(cr, 48, 56, 36, 6);
   // Slanted along the way it rolls: going up-right or down-left the right
   // end is higher.
   const double slope = (right != down) ? -0.32 : 0.32;
@@ -250,7 +296,7 @@ void DrawStretcherCell(cairo_t* cr, int cell) {
 }
 
 void DrawStretcher(cairo_t* cr, int, int) {
-  ForEachCell(cr, kStretcherW, kStretcherH, 4, 9, DrawStretcherCell);
+  ForEachCell(cr, kStretcherW, kStretcherH, 4, 10, DrawStretcherCell);
 }
 
 // --- Helicopter -------------------------------------------------------------------------
