@@ -174,11 +174,8 @@ void kaAmbulance::Update(float dt) {
 void kaAmbulance::RenderAt(float dx, float dy) {
   kaObjectAnimation* animation = Current();
   if (!animation || !IsVisible()) return;
-  const float alpha = animation->GetAlpha();
-  animation->SetAlpha(GetAlpha());
   animation->SetPosition(GetX(), GetY());
-  animation->RenderAt(dx, dy);
-  animation->SetAlpha(alpha);
+  RenderAtAlpha(animation, GetAlpha(), dx, dy);
 }
 
 bool kaAmbulance::HitTest(float x, float y) {

@@ -129,11 +129,8 @@ void kaHelicopter::Update(float dt) {
 
 void kaHelicopter::RenderAt(float dx, float dy) {
   if (!mAnimation || !IsVisible()) return;
-  const float alpha = mAnimation->GetAlpha();
-  mAnimation->SetAlpha(GetAlpha());
   mAnimation->SetPosition(GetX(), GetY());
-  mAnimation->RenderAt(dx, dy);
-  mAnimation->SetAlpha(alpha);
+  RenderAtAlpha(mAnimation.get(), GetAlpha(), dx, dy);
 }
 
 bool kaHelicopter::HitTest(float x, float y) { return mAnimation && mAnimation->HitTest(x, y); }

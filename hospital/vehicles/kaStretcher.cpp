@@ -83,7 +83,8 @@ void kaStretcher::SetAnimation(int pose) {
 }
 
 void kaStretcher::MoveTowards(float x, float y) {
-  mMovement = std::make_unique<kaMovementLinear>(x, y, GetGlobalFloat(L"kaStretcher", L"StretcherSpeed"));
+  mMovement =
+      std::make_unique<kaMovementLinear>(x, y, GetGlobalFloat(L"kaStretcher", L"StretcherSpeed"));
   mMovement->Attach(this);
   SetAnimation(PoseTowards(GetX(), GetY(), x, y));
 }
@@ -173,18 +174,20 @@ void kaStretcher::Clear() {
 
 void kaStretcher::SetPosition(const float pos[2]) {
   kaRenderable::SetPosition(pos);
-  if (mAnimation) mAnimation->SetPosition(GetX(), GetY());
-  PlacePatient();
+  PlaceParts();
 }
 
 void kaStretcher::SetX(float x) {
   kaRenderable::SetX(x);
-  if (mAnimation) mAnimation->SetPosition(GetX(), GetY());
-  PlacePatient();
+  PlaceParts();
 }
 
 void kaStretcher::SetY(float y) {
   kaRenderable::SetY(y);
+  PlaceParts();
+}
+
+void kaStretcher::PlaceParts() {
   if (mAnimation) mAnimation->SetPosition(GetX(), GetY());
   PlacePatient();
 }
@@ -206,12 +209,7 @@ void kaStretcher::Update(float dt) {
 
 void kaStretcher::RenderAt(float dx, float dy) {
   if (!IsVisible()) return;
-  if (mAnimation) {
-    const float alpha = mAnimation->GetAlpha();
-    mAnimation->SetAlpha(GetAlpha());
-    mAnimation->RenderAt(dx, dy);
-    mAnimation->SetAlpha(alpha);
-  }
+  RenderAtAlpha(mAnimation.get(), GetAlpha(), dx, dy);
   if (mState != kParked || !mPatient) return;
   mPatient->RenderAt(dx, dy);
   // The blanket and the front of the parked stretcher over the patient,
@@ -219,10 +217,7 @@ void kaStretcher::RenderAt(float dx, float dy) {
   if (mAnimation && kCoverFrame < mAnimation->GetFrameCount()) {
     const int frame = mAnimation->GetCurrentFrame();
     mAnimation->SetFrame(kCoverFrame);
-    const float alpha = mAnimation->GetAlpha();
-    mAnimation->SetAlpha(GetAlpha());
-    mAnimation->RenderAt(dx, dy);
-    mAnimation->SetAlpha(alpha);
+    RenderAtAlpha(mAnimation.get(), GetAlpha(), dx, dy);
     mAnimation->SetFrame(frame);
   }
 }

@@ -107,6 +107,8 @@ class kaStretcher : public kaRenderable, public kaUpdateable {
   // Joins the spot's floor at the spot.
   void LinkToSpot(kaPatient* patient);
   void PlacePatient();
+  // The animation and the patient where the stretcher is.
+  void PlaceParts();
 
   int mAnimationIds[kPoses] = {};
   std::unique_ptr<kaObjectAnimation> mAnimation;

@@ -5,6 +5,7 @@
 #include "data/kaTokenReader.h"
 #include "data/kaXmlHandle.h"
 #include "kaEngine.h"
+#include "scene/kaObjectAnimation.h"
 
 namespace {
 // Longer names are no file of the pack.
@@ -39,9 +40,10 @@ bool ReadTransportAnimation(const wchar_t* text, int slots, kaTransportAnimation
   int flip = 0;
   int count = 0;
   if (!ParseWholeInt(tokens[0], line.slot, 0, slots - 1) || !ParseWholeInt(tokens[1], flip) ||
-      !ParseWholeInt(tokens[2], line.frameCount, 1) || !ParseWholeFloat(tokens[3], line.fps, true) ||
-      !(line.fps > 0.0f) || !ParseWholeInt(tokens[4], line.columns, 1) ||
-      !ParseWholeInt(tokens[5], line.rows, 1) || !ParseWholeInt(tokens[7], count, 1)) {
+      !ParseWholeInt(tokens[2], line.frameCount, 1) ||
+      !ParseWholeFloat(tokens[3], line.fps, true) || !(line.fps > 0.0f) ||
+      !ParseWholeInt(tokens[4], line.columns, 1) || !ParseWholeInt(tokens[5], line.rows, 1) ||
+      !ParseWholeInt(tokens[7], count, 1)) {
     return false;
   }
   line.flip = flip != 0;
@@ -57,4 +59,12 @@ bool ReadTransportAnimation(const wchar_t* text, int slots, kaTransportAnimation
   }
   out = std::move(line);
   return true;
+}
+
+void RenderAtAlpha(kaObjectAnimation* animation, float alpha, float dx, float dy) {
+  if (!animation) return;
+  const float own = animation->GetAlpha();
+  animation->SetAlpha(alpha);
+  animation->RenderAt(dx, dy);
+  animation->SetAlpha(own);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class kaObjectAnimation;
+
 // Calls entry for every element of the file with its name and text; false
 // when the file is missing, does not parse or has no TransportInfo root. With
 // a buffer (zero-terminated) it is read instead of the file.
@@ -36,3 +38,6 @@ struct kaTransportAnimation {
 // positive, fewer than N frame values, a frame outside the sheet, or a file
 // name that is empty, absolute, has a drive or a ".." part.
 bool ReadTransportAnimation(const wchar_t* text, int slots, kaTransportAnimation& out);
+
+// Draws a vehicle's animation at the vehicle's alpha, its own kept.
+void RenderAtAlpha(kaObjectAnimation* animation, float alpha, float dx, float dy);

@@ -25,20 +25,20 @@ TEST(TransportFile, AnimationLines) {
       {L"0 1 9 6.5 4 3 vans/ambulance.dds 2 0 1", true, {0, 1}},
       // The frame list is the last N values of the line.
       {L"2 0 9 4 4 3 ambulance.dds 2 9 7 8", true, {7, 8}},
-      {L"3 0 9 4 4 3 ambulance.dds 2 7 8", false, {}},       // no such slot
-      {L"-1 0 9 4 4 3 ambulance.dds 2 7 8", false, {}},      // no such slot
-      {L"1 0 9 10 4 3 ambulance.dds 5 2 3", false, {}},      // fewer frames than N
-      {L"1 0 9 10 4 3 ambulance.dds 2 2 9", false, {}},      // frame outside the count
-      {L"1 0 20 10 4 3 ambulance.dds 1 12", false, {}},      // frame outside the grid
-      {L"1 0 9 0 4 3 ambulance.dds 1 2", false, {}},         // no frame rate
-      {L"1 0 9 10 0 3 ambulance.dds 1 2", false, {}},        // no columns
-      {L"1 0 9 10 4 3 ambulance.dds 0", false, {}},          // no frames
-      {L"1 0 9 10 4 3 ../ambulance.dds 1 2", false, {}},     // leaves the folder
-      {L"1 0 9 10 4 3 /tmp/ambulance.dds 1 2", false, {}},   // absolute
-      {L"1 0 9 10 4 3 \\ambulance.dds 1 2", false, {}},      // absolute
-      {L"1 0 9 10 4 3 C:ambulance.dds 1 2", false, {}},      // a drive
-      {L"1 0 9 x 4 3 ambulance.dds 1 2", false, {}},         // not a number
-      {L"1 0 9 10 4 3 ambulance.dds", false, {}},            // cut short
+      {L"3 0 9 4 4 3 ambulance.dds 2 7 8", false, {}},      // no such slot
+      {L"-1 0 9 4 4 3 ambulance.dds 2 7 8", false, {}},     // no such slot
+      {L"1 0 9 10 4 3 ambulance.dds 5 2 3", false, {}},     // fewer frames than N
+      {L"1 0 9 10 4 3 ambulance.dds 2 2 9", false, {}},     // frame outside the count
+      {L"1 0 20 10 4 3 ambulance.dds 1 12", false, {}},     // frame outside the grid
+      {L"1 0 9 0 4 3 ambulance.dds 1 2", false, {}},        // no frame rate
+      {L"1 0 9 10 0 3 ambulance.dds 1 2", false, {}},       // no columns
+      {L"1 0 9 10 4 3 ambulance.dds 0", false, {}},         // no frames
+      {L"1 0 9 10 4 3 ../ambulance.dds 1 2", false, {}},    // leaves the folder
+      {L"1 0 9 10 4 3 /tmp/ambulance.dds 1 2", false, {}},  // absolute
+      {L"1 0 9 10 4 3 \\ambulance.dds 1 2", false, {}},     // absolute
+      {L"1 0 9 10 4 3 C:ambulance.dds 1 2", false, {}},     // a drive
+      {L"1 0 9 x 4 3 ambulance.dds 1 2", false, {}},        // not a number
+      {L"1 0 9 10 4 3 ambulance.dds", false, {}},           // cut short
   };
   for (const auto& line : kLines) {
     kaTransportAnimation out;

@@ -10,17 +10,6 @@
 namespace vehicle_test {
 namespace {
 
-// A point where the vehicle's picture is hit, searched around it.
-template <typename Vehicle>
-bool HitOn(Vehicle* vehicle, float& x, float& y) {
-  for (y = vehicle->GetY() - 150.0f; y < vehicle->GetY() + 60.0f; y += 3.0f) {
-    for (x = vehicle->GetX() - 100.0f; x < vehicle->GetX() + 100.0f; x += 3.0f) {
-      if (vehicle->HitTest(x, y)) return true;
-    }
-  }
-  return false;
-}
-
 class TransportPoints : public VehicleTest {};
 
 TEST_F(TransportPoints, TheBayByPatientVehicleAndWaitingFlag) {
@@ -38,8 +27,8 @@ TEST_F(TransportPoints, TheBayByPatientVehicleAndWaitingFlag) {
       {false, kaAmbulance::kAway, false},     {false, kaAmbulance::kLeaving, false},
   };
   for (const auto& row : kRows) {
-    SCOPED_TRACE(testing::Message() << "child " << row.child << " state " << row.state
-                                    << " waiting " << row.waiting);
+    SCOPED_TRACE(testing::Message()
+                 << "child " << row.child << " state " << row.state << " waiting " << row.waiting);
     bay_->Reset();
     Park();
     if (row.waiting) {
@@ -112,10 +101,13 @@ TEST_F(TransportPoints, APatientDraggedOntoTheParkedAmbulanceLeavesWithIt) {
   const float ax = GetAmbulance()->GetX(), ay = GetAmbulance()->GetY() - 110.0f;
   ASSERT_TRUE(GetAmbulance()->HitTest(ax, ay));
   ground_->MouseDown(px, py);
-  ASSERT_TRUE(Drive([&] {
-    ground_->MouseMove(ax, ay);
-    return GetAmbulance()->GetCurrent() == kaAmbulance::kHighlighted;
-  }, 60)) << "the ambulance glows under the dragged patient";
+  ASSERT_TRUE(Drive(
+      [&] {
+        ground_->MouseMove(ax, ay);
+        return GetAmbulance()->GetCurrent() == kaAmbulance::kHighlighted;
+      },
+      60))
+      << "the ambulance glows under the dragged patient";
   ground_->MouseUp(ax, ay, kaLevel::kLeftButton);
   EXPECT_EQ(GetGame()->GetAmbulanceCount(), 1);
   EXPECT_EQ(patient->GetLifecycle(), kaPatient::kLifeHandedOver);

@@ -75,15 +75,17 @@ TEST_F(AmbulanceJourney, ADeliveryWhileParkedFetchesThePatientFirst) {
   ambulance->Depart();
   std::vector<int> states = {ambulance->GetState()};
   bool reappeared = false;
-  ASSERT_TRUE(Drive([&] {
-    if (states.back() != ambulance->GetState()) {
-      states.push_back(ambulance->GetState());
-      if (ambulance->GetState() == kaAmbulance::kAway) {
-        reappeared = ambulance->GetY() == ambulance->GetPathY(0);
-      }
-    }
-    return !GetStretcher()->IsIdle();
-  }, 2000));
+  ASSERT_TRUE(Drive(
+      [&] {
+        if (states.back() != ambulance->GetState()) {
+          states.push_back(ambulance->GetState());
+          if (ambulance->GetState() == kaAmbulance::kAway) {
+            reappeared = ambulance->GetY() == ambulance->GetPathY(0);
+          }
+        }
+        return !GetStretcher()->IsIdle();
+      },
+      2000));
   EXPECT_EQ(states, (std::vector<int>{kaAmbulance::kLeaving, kaAmbulance::kAway,
                                       kaAmbulance::kArriving, kaAmbulance::kParked}));
   EXPECT_TRUE(reappeared);
@@ -147,8 +149,7 @@ TEST(StretcherPose, ByDirection) {
       {100, 100, 100, 100, 0},  // on the spot
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(kaStretcher::PoseTowards(c.x, c.y, c.tx, c.ty), c.pose)
-        << c.tx << "," << c.ty;
+    EXPECT_EQ(kaStretcher::PoseTowards(c.x, c.y, c.tx, c.ty), c.pose) << c.tx << "," << c.ty;
   }
 }
 
@@ -163,8 +164,6 @@ class StretcherJourney : public VehicleTest {
     EXPECT_TRUE(Drive([] { return !GetStretcher()->IsIdle(); }));
     return rider;
   }
-  // A point of the patient where it is hit, while it is drawn where it lies.
-  static bool HitOn(kaPatient* patient, float& x, float& y) { return FindHit(patient, x, y); }
 };
 
 TEST_F(StretcherJourney, CarriedParkedPickedAndBackOutOfView) {
@@ -175,14 +174,14 @@ TEST_F(StretcherJourney, CarriedParkedPickedAndBackOutOfView) {
   // From the walk-in node up and to the right, to the spot.
   EXPECT_EQ(stretcher->GetPose(), 1);
   float x = 0.0f, y = 0.0f;
-  ASSERT_TRUE(HitOn(rider, x, y));
+  ASSERT_TRUE(FindHit(rider, x, y));
   EXPECT_FALSE(spot_->HitTest(x, y)) << "not pickable on the way";
   ASSERT_TRUE(Drive([&] { return stretcher->GetState() == kaStretcher::kParked; }));
   EXPECT_EQ(stretcher->GetPose(), kaStretcher::kParkedPose);
   EXPECT_EQ(stretcher->GetX(), spot_->GetX());
   EXPECT_EQ(rider->GetX(), stretcher->GetX() + stretcher->GetLinkX());
   EXPECT_EQ(rider->GetY(), stretcher->GetY() + stretcher->GetLinkY());
-  ASSERT_TRUE(HitOn(rider, x, y));
+  ASSERT_TRUE(FindHit(rider, x, y));
   EXPECT_TRUE(spot_->HitTest(x, y));
 
   // Dragged off and let go where nothing takes it: back on the stretcher,
@@ -200,7 +199,7 @@ TEST_F(StretcherJourney, CarriedParkedPickedAndBackOutOfView) {
 
   // Taken and accepted elsewhere: the empty stretcher rolls back, hidden at
   // the end; a return asked for again changes nothing.
-  ASSERT_TRUE(HitOn(rider, x, y));
+  ASSERT_TRUE(FindHit(rider, x, y));
   EXPECT_EQ(spot_->PickPatient(x, y, true), rider);
   EXPECT_EQ(spot_->GetPickedSlot(), -1);
   spot_->ConfirmPick(rider);
@@ -263,16 +262,6 @@ class HelicopterJourney : public VehicleTest {
   bool FlyTo(int state) {
     return Drive([&] { return GetHelicopter()->GetState() == state; });
   }
-  // A point where the helicopter's picture is hit.
-  static bool HitOnHelicopter(kaHelicopter* helicopter, float& x, float& y) {
-    for (y = helicopter->GetY() - 60.0f; y < helicopter->GetY() + 60.0f; y += 3.0f) {
-      for (x = helicopter->GetX() - 100.0f; x < helicopter->GetX() + 100.0f; x += 3.0f) {
-        if (helicopter->HitTest(x, y)) return true;
-      }
-    }
-    return false;
-  }
-
   kaActionPointHelicopter* pad_ = nullptr;
 };
 
@@ -287,7 +276,7 @@ TEST_F(HelicopterJourney, LandsWindsDownLiftsOffAndWaitsAway) {
   bool hitWhileLanding = false;
   ASSERT_TRUE(Drive([&] {
     float x = 0.0f, y = 0.0f;
-    if (helicopter->GetState() == kaHelicopter::kLanding && HitOnHelicopter(helicopter, x, y)) {
+    if (helicopter->GetState() == kaHelicopter::kLanding && HitOn(helicopter, x, y)) {
       hitWhileLanding = hitWhileLanding || pad_->HitTest(x, y);
     }
     return helicopter->GetState() == kaHelicopter::kLanded;
@@ -296,7 +285,7 @@ TEST_F(HelicopterJourney, LandsWindsDownLiftsOffAndWaitsAway) {
   EXPECT_EQ(helicopter->GetX(), helicopter->GetPathX(1));
   EXPECT_EQ(helicopter->GetCurrent(), kaHelicopter::kStanding);
   float x = 0.0f, y = 0.0f;
-  ASSERT_TRUE(HitOnHelicopter(helicopter, x, y));
+  ASSERT_TRUE(HitOn(helicopter, x, y));
   EXPECT_TRUE(pad_->HitTest(x, y));
 
   helicopter->TakeOff();

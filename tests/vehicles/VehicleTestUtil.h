@@ -51,6 +51,17 @@ class PlayingSound : public kaSoundDummy {
 
 constexpr float kDt = 1.0f / 30.0f;
 
+// A point where the vehicle's picture is hit, searched around it.
+template <typename Vehicle>
+bool HitOn(Vehicle* vehicle, float& x, float& y) {
+  for (y = vehicle->GetY() - 150.0f; y < vehicle->GetY() + 60.0f; y += 3.0f) {
+    for (x = vehicle->GetX() - 100.0f; x < vehicle->GetX() + 100.0f; x += 3.0f) {
+      if (vehicle->HitTest(x, y)) return true;
+    }
+  }
+  return false;
+}
+
 class VehicleTest : public SessionFixture {
  protected:
   void SetUp() override {

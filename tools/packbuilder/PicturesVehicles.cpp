@@ -44,7 +44,8 @@ void LightBar(cairo_t* cr, int flash) {
       cairo_pattern_destroy(halo);
     }
     RoundedRect(cr, lamp.x - 9, 21.5, 18, 9, 3);
-    FillAndOutline(cr, lamp.lit ? MixRgb(lamp.colour, 0xffffff, 0.35) : MixRgb(lamp.colour, kInk, 0.55),
+    FillAndOutline(cr,
+                   lamp.lit ? MixRgb(lamp.colour, 0xffffff, 0.35) : MixRgb(lamp.colour, kInk, 0.55),
                    kInk, 1.0);
   }
 }

@@ -100,16 +100,19 @@ void AddWhine(std::vector<float>& out, Pitch pitch, Gain gain, double amplitude)
 void SynthArrive(std::vector<std::vector<float>>& s, int) {
   std::vector<float>& out = s[0];
   const double length = 2.8;
-  AddSiren(out, 0.35, [&](double t) { return Clamp01(t / length * 1.3) * Clamp01((length - t) / 0.3); },
-           [](double) { return 0.015; }, 0.5);
-  AddEngine(out, [](double t) { return 48.0 + 10.0 * t; },
-            [&](double t) { return Clamp01(t / 1.5) * Clamp01((length - t) / 0.3); }, 0.35);
+  AddSiren(
+      out, 0.35, [&](double t) { return Clamp01(t / length * 1.3) * Clamp01((length - t) / 0.3); },
+      [](double) { return 0.015; }, 0.5);
+  AddEngine(
+      out, [](double t) { return 48.0 + 10.0 * t; },
+      [&](double t) { return Clamp01(t / 1.5) * Clamp01((length - t) / 0.3); }, 0.35);
   FinishSound(out, kRate, 0.8);
 }
 
 void SynthBrake(std::vector<float>& out, double length) {
-  AddNoise(out, 0xb7a1e001u, 0.9, [&](double t) { return std::exp(-t * 3.0) * Clamp01(t / 0.02); },
-           0.45);
+  AddNoise(
+      out, 0xb7a1e001u, 0.9, [&](double t) { return std::exp(-t * 3.0) * Clamp01(t / 0.02); },
+      0.45);
   // A short squeal of the pads, sliding down.
   double phase = 0.0;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -150,31 +153,36 @@ void SynthDoorClose(std::vector<std::vector<float>>& s, int) {
 void SynthLeave(std::vector<std::vector<float>>& s, int) {
   std::vector<float>& out = s[0];
   const double length = 2.6;
-  AddEngine(out, [](double t) { return 55.0 + 45.0 * Clamp01(t / 1.2); },
-            [&](double t) { return Clamp01(t / 0.1) * Clamp01((length - t) / (length - 0.5)); },
-            0.5);
-  AddSiren(out, 0.35, [&](double t) { return 0.6 * Clamp01((length - t) / length); },
-           [](double) { return -0.02; }, 0.35);
+  AddEngine(
+      out, [](double t) { return 55.0 + 45.0 * Clamp01(t / 1.2); },
+      [&](double t) { return Clamp01(t / 0.1) * Clamp01((length - t) / (length - 0.5)); }, 0.5);
+  AddSiren(
+      out, 0.35, [&](double t) { return 0.6 * Clamp01((length - t) / length); },
+      [](double) { return -0.02; }, 0.35);
   FinishSound(out, kRate, 0.75);
 }
 
 void SynthHelicopterLand(std::vector<std::vector<float>>& s, int) {
   std::vector<float>& out = s[0];
   const double length = 3.5;
-  AddRotor(out, 0x4e11c0a1u, [&](double t) { return 11.0 - 6.0 * t / length; },
-           [&](double t) { return Clamp01(t / 0.6) * Clamp01((length - t) / 1.0); }, 1.0);
-  AddWhine(out, [&](double t) { return 1400.0 - 700.0 * t / length; },
-           [&](double t) { return 0.5 * Clamp01(t / 0.3) * Clamp01((length - t) / 1.2); }, 0.2);
+  AddRotor(
+      out, 0x4e11c0a1u, [&](double t) { return 11.0 - 6.0 * t / length; },
+      [&](double t) { return Clamp01(t / 0.6) * Clamp01((length - t) / 1.0); }, 1.0);
+  AddWhine(
+      out, [&](double t) { return 1400.0 - 700.0 * t / length; },
+      [&](double t) { return 0.5 * Clamp01(t / 0.3) * Clamp01((length - t) / 1.2); }, 0.2);
   FinishSound(out, kRate, 0.75);
 }
 
 void SynthHelicopterTakeoff(std::vector<std::vector<float>>& s, int) {
   std::vector<float>& out = s[0];
   const double length = 3.5;
-  AddWhine(out, [&](double t) { return 500.0 + 900.0 * Clamp01(t / 2.0); },
-           [&](double t) { return 0.5 * Clamp01(t / 0.4) * Clamp01((length - t) / 0.8); }, 0.22);
-  AddRotor(out, 0x7a3e0ff1u, [](double t) { return 4.0 + 7.0 * Clamp01(t / 2.2); },
-           [&](double t) { return Clamp01(t / 1.0) * Clamp01((length - t) / 0.8); }, 1.0);
+  AddWhine(
+      out, [&](double t) { return 500.0 + 900.0 * Clamp01(t / 2.0); },
+      [&](double t) { return 0.5 * Clamp01(t / 0.4) * Clamp01((length - t) / 0.8); }, 0.22);
+  AddRotor(
+      out, 0x7a3e0ff1u, [](double t) { return 4.0 + 7.0 * Clamp01(t / 2.2); },
+      [&](double t) { return Clamp01(t / 1.0) * Clamp01((length - t) / 0.8); }, 1.0);
   FinishSound(out, kRate, 0.75);
 }
 
