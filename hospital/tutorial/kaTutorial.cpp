@@ -45,7 +45,8 @@ const wchar_t kFlyOut[] = L"Media\\Audio\\MenuWindowFlyOut.ogg";
 const wchar_t kOkPanel[] = L"Media\\Textures\\gui\\menuBGsmall.dds";
 const wchar_t kPlainPanel[] = L"Media\\Textures\\Tutorial\\tutorial_window.dds";
 const wchar_t kButtons[] = L"Media\\Textures\\gui\\DAMINIBUTTONS.dds";
-const wchar_t kFace[] = L"Media\\Textures\\Tutorial\\bolacha cara_senhora com figura gastronomica.dds";
+const wchar_t kFace[] =
+    L"Media\\Textures\\Tutorial\\bolacha cara_senhora com figura gastronomica.dds";
 const wchar_t kAngryKey[] = L"DoneAngryPatientTutorial";
 
 bool InRange(int step, int first, int last) { return step >= first && step <= last; }
@@ -339,7 +340,8 @@ void kaTutorial::UpdateArrows(float dt) {
           0.0f, offset, mTuning.moveSpeed, mTuning.moveFadeIn, mTuning.moveFadeOut));
     }
   }
-  std::erase_if(mArrows, [](const Arrow& arrow) { return arrow.done && arrow.carrier->IsFadeDone(); });
+  std::erase_if(mArrows,
+                [](const Arrow& arrow) { return arrow.done && arrow.carrier->IsFadeDone(); });
 }
 
 bool kaTutorial::GetArrowTip(const Arrow& arrow, float* x, float* y) const {
@@ -469,7 +471,8 @@ void kaTutorial::StartWait(int patientNumber, bool balloon, int pendingStep) {
 void kaTutorial::UpdateWait() {
   const kaPatient* patient = FindPatient(mWaitPatient);
   // One who has left is not waited for any longer.
-  const bool over = !patient || (mWaitForBalloon ? patient->IsBalloonShown() : !patient->IsMoving());
+  const bool over =
+      !patient || (mWaitForBalloon ? patient->IsBalloonShown() : !patient->IsMoving());
   if (!over) return;
   mWaiting = mWaitForBalloon = false;
   mWaitPatient = -1;
@@ -528,9 +531,8 @@ void kaTutorial::PollStep() {
 
 bool kaTutorial::Matches(const kaTutorialStep& row, int event, kaActionPoint* point,
                          kaPatient* patient) const {
-  const bool kind =
-      row.trigger == event || (row.trigger == Step::kUsedOrArrived &&
-                               (event == Step::kUsed || event == Step::kArrived));
+  const bool kind = row.trigger == event || (row.trigger == Step::kUsedOrArrived &&
+                                             (event == Step::kUsed || event == Step::kArrived));
   if (!kind || !point) return false;
   if (row.pointType != 0 && point->GetType() != row.pointType) return false;
   const int number = PatientNumber(patient);

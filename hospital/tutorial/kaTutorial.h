@@ -140,7 +140,7 @@ class kaTutorial {
     bool done = false;  // fading out, deleted when the fade ends
     int patient = -1;   // follows that patient number (-1: a fixed target)
     float above = 0.0f;
-    int floor = -1;     // the target lies on that floor (-1: on the screen)
+    int floor = -1;  // the target lies on that floor (-1: on the screen)
   };
   const std::vector<Arrow>& GetArrows() const { return mArrows; }
   // Where an arrow's tip is drawn on screen (a target on a floor is seen
@@ -168,7 +168,8 @@ class kaTutorial {
   // One of the two events of the shelving step has happened.
   void OnHalfDone();
   // Whether the event fits the step's trigger; then its outcome.
-  bool Matches(const kaTutorialStep& row, int event, kaActionPoint* point, kaPatient* patient) const;
+  bool Matches(const kaTutorialStep& row, int event, kaActionPoint* point,
+               kaPatient* patient) const;
   void Fire(const kaTutorialStep& row, kaActionPoint* point, kaPatient* patient);
   void PlayWindowSounds();
   void RememberPointTarget(kaActionPoint* point);

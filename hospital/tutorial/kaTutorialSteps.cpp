@@ -19,9 +19,15 @@ struct Row {
     s.id = id;
     s.window = window;
   }
-  Row& Fixed(int p, bool flipX = false, bool flipY = false) { return Arrow({ArrowSpec::kFixed, p - 1, 0.0f, flipX, flipY}); }
-  Row& Workshop(int w, bool flipY = false) { return Arrow({ArrowSpec::kWorkshop, w - 1, 0.0f, false, flipY}); }
-  Row& Above(int patient, float by) { return Arrow({ArrowSpec::kAbovePatient, patient, by, false, false}); }
+  Row& Fixed(int p, bool flipX = false, bool flipY = false) {
+    return Arrow({ArrowSpec::kFixed, p - 1, 0.0f, flipX, flipY});
+  }
+  Row& Workshop(int w, bool flipY = false) {
+    return Arrow({ArrowSpec::kWorkshop, w - 1, 0.0f, false, flipY});
+  }
+  Row& Above(int patient, float by) {
+    return Arrow({ArrowSpec::kAbovePatient, patient, by, false, false});
+  }
   Row& Clock() { return Arrow({ArrowSpec::kClock, 0, 0.0f, false, true}); }
   Row& Remembered() { return Arrow({ArrowSpec::kRemembered, 0, 0.0f, false, false}); }
   Row& Arrow(ArrowSpec spec) {
@@ -82,7 +88,8 @@ std::vector<Step> MakeSteps() {
   r.push_back(Row(11102, kOk).On(Step::kSeated, kChair, 0, Step::kWaitWalk));
   r.push_back(Row(11103, kOk).Above(0, 80.0f).Closed(Step::kNext));
   r.push_back(Row(11104, kOk).Fixed(1).Closed(Step::kNext));
-  r.push_back(Row(11105, kNoOk).Above(0, 80.0f).Fixed(1).On(Step::kDropped, kTriage, 0, Step::kWaitWalk));
+  r.push_back(
+      Row(11105, kNoOk).Above(0, 80.0f).Fixed(1).On(Step::kDropped, kTriage, 0, Step::kWaitWalk));
   r.push_back(Row(11106, kOk).On(Step::kUsed, kTriage, 0));
   r.push_back(Row(11107, kNoOk).Fixed(2).On(Step::kDropped, kCouch, 0, Step::kWaitWalk));
   r.push_back(Row(11108, kNoOk).Fixed(4).On(Step::kUsed, kCouch, 0));
@@ -136,9 +143,8 @@ std::vector<Step> MakeSteps() {
 
   // Hospital 2, stage 1: the elevator, the upper floor and its pharmacy.
   r.push_back(Row(13100, kNone).Entry(Step::kAdvance));
-  r.push_back(Row(13101, kOk)
-                  .On(Step::kUsed, kTriage, 0, Step::kWaitBalloon)
-                  .Keep(Step::kRememberHead));
+  r.push_back(
+      Row(13101, kOk).On(Step::kUsed, kTriage, 0, Step::kWaitBalloon).Keep(Step::kRememberHead));
   r.push_back(Row(13102, kOk).Remembered().Closed(Step::kHideNext));
   r.push_back(Row(13103, kNoOk).Fixed(7, false, true).On(Step::kDropped, kElevator, 0).Hide());
   r.push_back(Row(13104, kOk).Closed(Step::kNext));
@@ -146,7 +152,8 @@ std::vector<Step> MakeSteps() {
   r.push_back(Row(13106, kOk).Closed(Step::kNext));
   r.push_back(Row(13107, kNoOk).Entry(Step::kHalvesOpen));
   r.push_back(Row(13108, kOk).Fixed(4).Closed(Step::kHideStay).On(Step::kUsed, kPhysiotherapy, 0));
-  r.push_back(Row(13109, kOk).Closed(Step::kHideStay).On(Step::kUsed, 0, 0).If(Step::kCourseFinished));
+  r.push_back(
+      Row(13109, kOk).Closed(Step::kHideStay).On(Step::kUsed, 0, 0).If(Step::kCourseFinished));
   r.push_back(Row(13110, kOk).Closed(Step::kNext));
 
   // Hospital 5, stage 1: the elevator to the third floor.

@@ -39,18 +39,18 @@ struct kaTutorialStep {
   enum Window { kNoWindow = 0, kWithOk, kWithoutOk };
   // What closing the window does.
   enum Closed {
-    kIgnore = 0,   // the step does not wait for it
-    kNext,         // id + 1 (an id + 1 outside the table ends the chain)
-    kHideNext,     // arrows hidden, then id + 1
-    kHideStay,     // arrows hidden, the step stays
-    kReturn,       // back to the step the angry-patient chain interrupted
+    kIgnore = 0,  // the step does not wait for it
+    kNext,        // id + 1 (an id + 1 outside the table ends the chain)
+    kHideNext,    // arrows hidden, then id + 1
+    kHideStay,    // arrows hidden, the step stays
+    kReturn,      // back to the step the angry-patient chain interrupted
   };
   enum Entry {
     kNoEntry = 0,
-    kAdvance,            // id + 1 at once, without a window
-    kClearNurseOrders,   // the nurse's queued orders go
-    kHalvesOpen,         // neither half of the shelving step has happened
-    kNeedsXRayAndBed,    // closes unless the hospital has both
+    kAdvance,           // id + 1 at once, without a window
+    kClearNurseOrders,  // the nurse's queued orders go
+    kHalvesOpen,        // neither half of the shelving step has happened
+    kNeedsXRayAndBed,   // closes unless the hospital has both
   };
   // The event or state the step waits for.
   enum Trigger {
@@ -66,20 +66,20 @@ struct kaTutorialStep {
   };
   enum Condition {
     kAnyPatient = 0,
-    kBedListFromZero,    // the patient's bed list starts with 0
-    kFirstMachineXRay,   // the patient's first machine is the X-ray
-    kCourseFinished,     // the patient's course is over
+    kBedListFromZero,   // the patient's bed list starts with 0
+    kFirstMachineXRay,  // the patient's first machine is the X-ray
+    kCourseFinished,    // the patient's course is over
   };
   enum Outcome {
-    kGoNext = 0,       // the next step at once
-    kWaitWalk,         // when the patient's walk has ended
-    kWaitBalloon,      // when the patient shows its balloon
+    kGoNext = 0,   // the next step at once
+    kWaitWalk,     // when the patient's walk has ended
+    kWaitBalloon,  // when the patient shows its balloon
   };
   enum Remember {
     kRememberNothing = 0,
-    kRememberPoint,     // the point's position, 50 up
-    kRememberHead,      // the patient's head, 30 up
-    kRememberPatient,   // the patient's number
+    kRememberPoint,    // the point's position, 50 up
+    kRememberHead,     // the patient's head, 30 up
+    kRememberPatient,  // the patient's number
   };
   static constexpr int kRememberedPatient = -2;
   static constexpr int kAny = -1;
@@ -90,7 +90,7 @@ struct kaTutorialStep {
   int closed = kIgnore;
   int entry = kNoEntry;
   int trigger = kNoTrigger;
-  int pointType = 0;  // 0: any point
+  int pointType = 0;   // 0: any point
   int patient = kAny;  // a number, kAny or kRememberedPatient
   int condition = kAnyPatient;
   int outcome = kGoNext;

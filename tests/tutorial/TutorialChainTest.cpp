@@ -16,8 +16,8 @@ class TutorialChainTest : public TutorialFixture {
  protected:
   // The patient walks somewhere for a while.
   static void Walk(kaPatient* patient) {
-    patient->SetMovement(std::make_unique<kaMovementLinear>(patient->GetX() + 50.0f,
-                                                            patient->GetY(), 10.0f));
+    patient->SetMovement(
+        std::make_unique<kaMovementLinear>(patient->GetX() + 50.0f, patient->GetY(), 10.0f));
   }
   static void Arrive(kaPatient* patient) { patient->SetMovement(nullptr); }
   void StartDay(int hospital, int stage) {
@@ -73,12 +73,16 @@ TEST_F(TutorialChainTest, TheFirstDayLeadsFromTheChairToTheClock) {
       {"and arrives", [&] { Arrive(p0); }, 11103},
       {"OK", [&] { PressOk(); }, 11104},
       {"OK", [&] { PressOk(); }, 11105},
-      {"dropped on a chair is not the desk", [&] { tutorial_->OnPatientDropped(chair, p0); }, 11105},
-      {"patient 1 on the desk is not patient 0", [&] { tutorial_->OnPatientDropped(desk, p1); }, 11105},
-      {"patient 0 on the desk, walking", [&] {
+      {"dropped on a chair is not the desk", [&] { tutorial_->OnPatientDropped(chair, p0); },
+       11105},
+      {"patient 1 on the desk is not patient 0", [&] { tutorial_->OnPatientDropped(desk, p1); },
+       11105},
+      {"patient 0 on the desk, walking",
+       [&] {
          Walk(p0);
          tutorial_->OnPatientDropped(desk, p0);
-       }, 11105},
+       },
+       11105},
       {"at the desk", [&] { Arrive(p0); }, 11106},
       {"diagnosed", [&] { tutorial_->OnActionPointUsed(desk, p0); }, 11107},
       {"on the couch", [&] { tutorial_->OnPatientDropped(couch, p0); }, 11108},
@@ -168,7 +172,8 @@ TEST_F(TutorialChainTest, ThePatientWithTheBedSeriesAndTheXRayLesson) {
   plain->GetCourse()->mMachines = {4, 0};
   StartDay(0, 6);
   Play({
-      {"a course without the X-ray first", [&] { tutorial_->OnActionPointUsed(desk, plain); }, 11600},
+      {"a course without the X-ray first", [&] { tutorial_->OnActionPointUsed(desk, plain); },
+       11600},
       {"the X-ray first", [&] { tutorial_->OnActionPointUsed(desk, lesson); }, 11600},
       {"its balloon", [&] { ShowBalloon(lesson); }, 11601},
       {"another patient's X-ray", [&] { tutorial_->OnActionPointUsed(xray, plain); }, 11601},
@@ -226,7 +231,8 @@ TEST_F(TutorialChainTest, TheUpperFloorChainWaitsForBothHalves) {
       {"floor 1 at rest", [] {}, 13106},
       {"OK", [&] { PressOk(); }, 13107},
       {"the shelf of the ground floor", [&] { tutorial_->OnPrescriptionShelved(0, 0); }, 13107},
-      {"the first half: the shelf upstairs", [&] { tutorial_->OnPrescriptionShelved(1, 0); }, 13107},
+      {"the first half: the shelf upstairs", [&] { tutorial_->OnPrescriptionShelved(1, 0); },
+       13107},
   });
   EXPECT_TRUE(tutorial_->IsOtherHalfDone());
   // The angry patient comes in between; the half stays reported.

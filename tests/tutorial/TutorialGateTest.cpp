@@ -10,23 +10,24 @@ namespace {
 class TutorialGateTest : public TutorialFixture {};
 
 struct ClockRow {
-  int step;  // 0: inactive
+  int step;           // 0: inactive
   bool windowClosed;  // the player closed the step's window first
   bool running;
 };
 
 TEST_F(TutorialGateTest, TheClockRunsAsTheStepSays) {
   GetGame()->LoadStage(1);  // a clock that has not run out
-  const ClockRow rows[] = {
-      {0, false, true},      {11101, false, false}, {11117, false, false},
-      {11118, false, false}, {11118, true, true},   {11119, false, false},
-      {11199, false, true},  // not a step: the tutorial closes
-      {11200, false, true},  {11201, false, true},  {11301, false, true},
-      {11302, false, false}, {11303, false, true},  {11600, false, true},
-      {11601, false, false}, {11603, false, false}, {12501, false, true},
-      {13100, false, false}, {13110, false, false}, {16100, false, false},
-      {16104, false, false}, {21201, false, true},  {30001, false, true},
-  };
+  const ClockRow rows[] =
+      {
+          {0, false, true},      {11101, false, false}, {11117, false, false},
+          {11118, false, false}, {11118, true, true},   {11119, false, false},
+          {11199, false, true},  // not a step: the tutorial closes
+          {11200, false, true},  {11201, false, true},  {11301, false, true},
+          {11302, false, false}, {11303, false, true},  {11600, false, true},
+          {11601, false, false}, {11603, false, false}, {12501, false, true},
+          {13100, false, false}, {13110, false, false}, {16100, false, false},
+          {16104, false, false}, {21201, false, true},  {30001, false, true},
+      };
   for (const ClockRow& row : rows) {
     SCOPED_TRACE(row.step);
     tutorial_->Close();
@@ -48,11 +49,10 @@ TEST_F(TutorialGateTest, WhileTheClockIsHeldOnlyTheStepsPatientComes) {
   kaPatient* patients[3] = {FindPatient(0), FindPatient(1), FindPatient(2)};
   kaLevel* floor = GetGame()->GetFloor(0);
   const SpawnRow rows[] = {
-      {11101, 0, false}, {11102, 0, true},  {11102, 1, false}, {11102, 6, true},
-      {11111, 0, false}, {11112, 5, true},  {11112, 2, false}, {11115, 3, true},
-      {11115, 4, false}, {11117, 0, false}, {11301, 5, true},  {11302, 2, false},
-      {11601, 0, false}, {13101, 6, true},  {13105, 1, false}, {16103, 0, true},
-      {16104, 1, false}, {11200, 7, true},
+      {11101, 0, false}, {11102, 0, true},  {11102, 1, false}, {11102, 6, true},  {11111, 0, false},
+      {11112, 5, true},  {11112, 2, false}, {11115, 3, true},  {11115, 4, false}, {11117, 0, false},
+      {11301, 5, true},  {11302, 2, false}, {11601, 0, false}, {13101, 6, true},  {13105, 1, false},
+      {16103, 0, true},  {16104, 1, false}, {11200, 7, true},
   };
   for (const SpawnRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.step) + " with " + std::to_string(row.present));
@@ -117,10 +117,10 @@ TEST_F(TutorialGateTest, DropsAtTheRuleBoundaries) {
   ASSERT_EQ(tutorial_->GetStep(), 11601);
   ASSERT_EQ(tutorial_->GetRememberedPatient(), 3);
   const DropRow rows[] = {
-      {11601, 3, 3, true},   {11601, 2, 3, true},  {11601, 12, 3, false}, {11601, 2, 1, false},
-      {11601, 7, 1, true},   {11602, 1, 3, true},  {11602, 2, 0, true},   {11116, 12, 1, false},
-      {11116, 2, 1, true},   {11117, 12, 1, true}, {11303, 12, 2, true},  {13109, 8, 0, true},
-      {13108, 8, 0, false},  {13110, 12, 0, false}, {16102, 7, 0, false}, {16104, 8, 0, true},
+      {11601, 3, 3, true},  {11601, 2, 3, true},   {11601, 12, 3, false}, {11601, 2, 1, false},
+      {11601, 7, 1, true},  {11602, 1, 3, true},   {11602, 2, 0, true},   {11116, 12, 1, false},
+      {11116, 2, 1, true},  {11117, 12, 1, true},  {11303, 12, 2, true},  {13109, 8, 0, true},
+      {13108, 8, 0, false}, {13110, 12, 0, false}, {16102, 7, 0, false},  {16104, 8, 0, true},
   };
   for (const DropRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.step) + " type " + std::to_string(row.type) + " patient " +

@@ -11,16 +11,16 @@ namespace {
 class TutorialPackTest : public TutorialFixture {};
 
 struct FirstPatients {
-  int hospital;  // from 0
-  int stage;     // from 1
+  int hospital;                            // from 0
+  int stage;                               // from 1
   std::vector<std::vector<int>> machines;  // of the first patients, in order
-  int floor;     // where the first one's first machine stands
+  int floor;                               // where the first one's first machine stands
 };
 
 TEST_F(TutorialPackTest, TheTutorialDaysBeginWithTheCoursesTheirStepsExpect) {
   const FirstPatients rows[] = {
-      {0, 1, {{4}, {4}}, 0}, {0, 5, {{1}}, 0}, {0, 6, {{3, 1}}, 0}, {2, 1, {{19}}, 1},
-      {5, 1, {{25}}, 2},
+      {0, 1, {{4}, {4}}, 0}, {0, 5, {{1}}, 0},  {0, 6, {{3, 1}}, 0},
+      {2, 1, {{19}}, 1},     {5, 1, {{25}}, 2},
   };
   for (const FirstPatients& row : rows) {
     SCOPED_TRACE(std::to_string(row.hospital) + " stage " + std::to_string(row.stage));

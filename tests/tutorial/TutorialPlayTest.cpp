@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "HeadlessWindow.h"
@@ -166,8 +166,8 @@ struct DayRow {
 };
 
 TEST_F(TutorialPlayTest, TheLaterDaysOfTheFirstHospital) {
-  for (const DayRow& row : {DayRow{2, 11200, 11205}, DayRow{3, 11300, 11303}, DayRow{5, 11500, 11502},
-                            DayRow{6, 11600, 11603}}) {
+  for (const DayRow& row : {DayRow{2, 11200, 11205}, DayRow{3, 11300, 11303},
+                            DayRow{5, 11500, 11502}, DayRow{6, 11600, 11603}}) {
     SCOPED_TRACE(row.stage);
     const std::vector<StepVisit> visits = PlayDay(0, row.stage);
     EXPECT_EQ(Steps(visits), Chain(row.first, row.last));

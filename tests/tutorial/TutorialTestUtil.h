@@ -10,11 +10,11 @@
 #include "../floor/FloorTestUtil.h"
 #include "data/kaProfileStore.h"
 #include "data/kaStringTable.h"
+#include "hgeGUI.h"
 #include "tutorial/kaTutorial.h"
 #include "tutorial/kaTutorialSteps.h"
 #include "ui/kaMenuButton.h"
 #include "ui/kaMessageBoxImg.h"
-#include "hgeGUI.h"
 
 // A floor test point that can be made dirty.
 class TutorialTestPoint : public FloorTestPoint {

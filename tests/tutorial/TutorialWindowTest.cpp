@@ -13,9 +13,10 @@ namespace {
 class TutorialWindowTest : public TutorialFixture {};
 
 TEST_F(TutorialWindowTest, EveryWindowedStepHasItsTextInThePack) {
-  const std::pair<int, const wchar_t*> keys[] = {
-      {11103, L"Tutorial1.1.1.3"}, {21705, L"Tutorial2.1.7.5"}, {30001, L"Tutorial3.0.0.1"},
-      {13110, L"Tutorial1.3.1.10"}};
+  const std::pair<int, const wchar_t*> keys[] = {{11103, L"Tutorial1.1.1.3"},
+                                                 {21705, L"Tutorial2.1.7.5"},
+                                                 {30001, L"Tutorial3.0.0.1"},
+                                                 {13110, L"Tutorial1.3.1.10"}};
   for (const auto& [step, key] : keys) EXPECT_EQ(kaTutorial::GetTextKey(step), key);
   int windows = 0;
   for (const kaTutorialStep& row : kaTutorial::GetSteps()) {
@@ -45,11 +46,11 @@ TEST_F(TutorialWindowTest, WindowsArePlacedByStep) {
     kaTutorial::Placement at;
   };
   const Row rows[] = {
-      {11103, {1.0f, 0.0f, 720.0f, 50.0f}}, {11302, {1.0f, 0.0f, 720.0f, 50.0f}},
-      {11104, {0.0f, 0.0f, 80.0f, 50.0f}},  {22104, {0.0f, 0.0f, 80.0f, 50.0f}},
+      {11103, {1.0f, 0.0f, 720.0f, 50.0f}},   {11302, {1.0f, 0.0f, 720.0f, 50.0f}},
+      {11104, {0.0f, 0.0f, 80.0f, 50.0f}},    {22104, {0.0f, 0.0f, 80.0f, 50.0f}},
       {11116, {0.5f, 0.75f, 400.0f, 300.0f}}, {13107, {0.5f, 1.0f, 400.0f, 570.0f}},
-      {21203, {0.0f, 0.5f, 40.0f, 330.0f}}, {22106, {1.0f, 0.5f, 720.0f, 330.0f}},
-      {11101, {0.5f, 0.5f, 400.0f, 300.0f}}, {30004, {0.5f, 0.5f, 400.0f, 300.0f}},
+      {21203, {0.0f, 0.5f, 40.0f, 330.0f}},   {22106, {1.0f, 0.5f, 720.0f, 330.0f}},
+      {11101, {0.5f, 0.5f, 400.0f, 300.0f}},  {30004, {0.5f, 0.5f, 400.0f, 300.0f}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.step);

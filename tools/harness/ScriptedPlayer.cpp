@@ -8,6 +8,7 @@
 #include "actionpoints/kaActionPoint.h"
 #include "actionpoints/kaActionPointPharmacy.h"
 #include "actionpoints/kaActionPointTreatment.h"
+#include "hgeGUI.h"
 #include "kaEngine.h"
 #include "patients/kaPatient.h"
 #include "patients/kaPatientData.h"
@@ -21,9 +22,8 @@
 #include "staff/kaNurse.h"
 #include "staff/kaNursePath.h"
 #include "tutorial/kaTutorial.h"
-#include "ui/kaMessageBoxImg.h"
-#include "hgeGUI.h"
 #include "ui/kaMenuButton.h"
+#include "ui/kaMessageBoxImg.h"
 
 namespace {
 
