@@ -1,34 +1,38 @@
 #include "actionpoints/kaActionPointCardiology.h"
 
-#include "patients/kaPatient.h"
+#include "assets/kaAnimationTable.h"
+#include "audio/kaSound.h"
 
-kaActionPointCardiology::kaActionPointCardiology(int type)
-    : kaActionPointTreatment(type, L"kaActionPointCardiology", true) {}
+namespace {
+constexpr int kMonitor = 54;
+constexpr int kShock = 55;
+}  // namespace
+
+kaActionPointCardiology::kaActionPointCardiology(int /*type*/)
+    : kaActionPointMachine(*kaMachineLook::ForType(kType)) {
+  const kaAnimationInfo* shock = GetAnimationTable()->GetAnimation(kShock);
+  if (shock && shock->fps > 0.0f) mOverlayDuration = float(shock->sequence.size()) / shock->fps;
+}
 
 kaActionPointCardiology::kaActionPointCardiology(const kaActionPointCardiology& prototype,
                                                  int instanceId)
-    : kaActionPointTreatment(prototype, instanceId) {}
+    : kaActionPointMachine(prototype, instanceId), mOverlayDuration(prototype.mOverlayDuration) {}
 
 std::unique_ptr<kaActionPoint> kaActionPointCardiology::Clone(int instanceId) const {
   return std::make_unique<kaActionPointCardiology>(*this, instanceId);
 }
 
-void kaActionPointCardiology::RenderAt(float dx, float dy) { RenderWithParticles(dx, dy); }
-
-void kaActionPointCardiology::Update(float dt) {
-  kaActionPointTreatment::Update(dt);
-  PlayStateAnimation(52, 53, 56, 57);
+void kaActionPointCardiology::StartTreatmentEffects() {
+  mSecondPhase = false;
+  mPhaseTimer = mTimer - mOverlayDuration;
+  ShowOverlay(kMonitor);
+  GetSound()->PlaySound(mTreatmentSound, mLook->sound, true, false);
 }
 
-void kaActionPointCardiology::OnPatientPlaced(kaPatient* patient) {
-  PlacePatient(patient, kaPatient::kPostureInPoint, kBodyLying);
+void kaActionPointCardiology::UpdateWorking(float dt) {
+  mPhaseTimer -= dt;
+  if (mPhaseTimer > 0.0f || mSecondPhase) return;
+  ShowOverlay(kShock);
+  mSecondPhase = true;
+  GetSound()->PlaySound(mTreatmentSound2, mLook->secondSound, false, true);
 }
-
-void kaActionPointCardiology::OnPatientReturned(kaPatient* patient) {
-  OnPatientPlaced(patient);
-  kaActionPointTreatment::OnPatientReturned(patient);
-}
-
-void kaActionPointCardiology::OnBroken() { RequestToolbox(); }
-void kaActionPointCardiology::StartTreatmentEffects() {}
-void kaActionPointCardiology::FinishTreatment() { FinishStandardTreatment(); }

@@ -1,26 +1,30 @@
-// The cardiology machine.
+// The cardiology table: the patient lies under the heart monitor, the
+// electrodes and a beating heart over it; for the last part of the
+// treatment (as long as the shock animation lasts) the paddles' shock.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 
-class kaActionPointCardiology final : public kaActionPointTreatment {
+class kaActionPointCardiology final : public kaActionPointMachine {
  public:
-  explicit kaActionPointCardiology(int type);
+  static constexpr int kType = 25;
+  explicit kaActionPointCardiology(int type = kType);
   kaActionPointCardiology(const kaActionPointCardiology& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
-
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
   void StartTreatmentEffects() override;
-  void FinishTreatment() override;
+
+  // The length of the shock animation (its frames over its rate).
+  float GetOverlayDuration() const { return mOverlayDuration; }
+  bool IsSecondPhase() const { return mSecondPhase; }
+
+ protected:
+  void UpdateWorking(float dt) override;
+
+ private:
+  float mOverlayDuration = 0.0f;
+  float mPhaseTimer = 0.0f;
+  bool mSecondPhase = false;
 };

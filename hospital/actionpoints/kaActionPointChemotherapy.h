@@ -1,26 +1,15 @@
-// The chemotherapy station.
+// The chemotherapy station: the patient stands at the drip, which runs over it.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 
-class kaActionPointChemotherapy final : public kaActionPointTreatment {
+class kaActionPointChemotherapy final : public kaActionPointMachine {
  public:
-  explicit kaActionPointChemotherapy(int type);
+  static constexpr int kType = 22;
+  explicit kaActionPointChemotherapy(int type = kType);
   kaActionPointChemotherapy(const kaActionPointChemotherapy& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
-
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
-  void StartTreatmentEffects() override;
-  void FinishTreatment() override;
 };

@@ -1,6 +1,5 @@
-// A closet: furniture only. The four variants (types 27 to 30) share this class and differ by their
-// pictures. Stand-in of the class: the configuration it reads and its copy; the behaviour comes
-// with the point's own issue.
+// A closet: furniture only. The four variants (types 27 to 30) share this class, each keeping
+// the type it is built for, and differ by their catalogue pictures.
 #pragma once
 
 #include <memory>

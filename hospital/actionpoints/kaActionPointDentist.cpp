@@ -2,15 +2,14 @@
 
 #include <utility>
 
+#include "kaEngine.h"
 #include "patients/kaPatient.h"
 
-kaActionPointDentist::kaActionPointDentist(int type)
-    : kaActionPointTreatment(type, L"kaActionPointDentist", true) {}
+kaActionPointDentist::kaActionPointDentist(int /*type*/)
+    : kaActionPointMachine(*kaMachineLook::ForType(kType)) {}
 
 kaActionPointDentist::kaActionPointDentist(const kaActionPointDentist& prototype, int instanceId)
-    : kaActionPointTreatment(prototype, instanceId) {
-  mChildSeat = prototype.mChildSeat;
-}
+    : kaActionPointMachine(prototype, instanceId), mChildSeat(prototype.mChildSeat) {}
 
 std::unique_ptr<kaActionPoint> kaActionPointDentist::Clone(int instanceId) const {
   return std::make_unique<kaActionPointDentist>(*this, instanceId);
@@ -21,22 +20,19 @@ void kaActionPointDentist::SetChildSeat(std::unique_ptr<kaObjectAnimation> pictu
   mChildSeat.Set(std::move(picture), x, y);
 }
 
-void kaActionPointDentist::RenderAt(float dx, float dy) { RenderWithParticles(dx, dy); }
-
-void kaActionPointDentist::Update(float dt) {
-  kaActionPointTreatment::Update(dt);
-  PlayStateAnimation(48, 49, 50, 51);
+void kaActionPointDentist::RenderPatients(float dx, float dy) {
+  for (kaPatient* patient : mPatients) {
+    if (!patient) continue;
+    patient->SetMirrored(true, false);
+    if (patient->GetPatientKind() != kaPatient::kKindChild) {
+      patient->RenderAt(dx, dy);
+      continue;
+    }
+    if (kaObjectAnimation* seat = mChildSeat.GetPicture()) {
+      seat->SetPosition(GetX() - mChildSeat.GetOffsetX(), GetY() - mChildSeat.GetOffsetY());
+      seat->SetVisible(true);
+      seat->RenderAt(dx, dy);
+    }
+    patient->RenderAt(dx, dy - 10.0f * GetScreenScale());
+  }
 }
-
-void kaActionPointDentist::OnPatientPlaced(kaPatient* patient) {
-  PlacePatient(patient, kaPatient::kPostureHeld, kBodySeated);
-}
-
-void kaActionPointDentist::OnPatientReturned(kaPatient* patient) {
-  OnPatientPlaced(patient);
-  kaActionPointTreatment::OnPatientReturned(patient);
-}
-
-void kaActionPointDentist::OnBroken() { RequestToolbox(); }
-void kaActionPointDentist::StartTreatmentEffects() {}
-void kaActionPointDentist::FinishTreatment() { FinishStandardTreatment(); }

@@ -1,33 +1,27 @@
-// The dentist's chair.
+// The dentist's chair: the patient sits on it, drawn mirrored, and the drill
+// sparks once per pass of its frame; a child sits higher, on the booster
+// cushion the catalogue gives the chair.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 #include "actionpoints/kaLinkedPicture.h"
 
-class kaActionPointDentist final : public kaActionPointTreatment {
+class kaActionPointDentist final : public kaActionPointMachine {
  public:
-  explicit kaActionPointDentist(int type);
+  static constexpr int kType = 24;
+  explicit kaActionPointDentist(int type = kType);
   kaActionPointDentist(const kaActionPointDentist& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
 
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
-  void StartTreatmentEffects() override;
-  void FinishTreatment() override;
-
-  // The second image, drawn with the chair.
+  // The child seat, drawn at the chair's position minus the offset.
   void SetChildSeat(std::unique_ptr<kaObjectAnimation> picture, float x, float y);
   const kaLinkedPicture& GetChildSeat() const { return mChildSeat; }
+
+ protected:
+  void RenderPatients(float dx, float dy) override;
 
  private:
   kaLinkedPicture mChildSeat;

@@ -1,6 +1,5 @@
 // A waste bin: furniture only.
-// Stand-in of the class: the configuration it reads and its copy; the
-// behaviour comes with the point's own issue.
+// It holds no patients, queues no nurse actions and takes no drops.
 #pragma once
 
 #include <memory>

@@ -1,26 +1,16 @@
-// The operating table.
+// The operating table: the patient sits on it and is hidden under the drapes
+// while the instruments spark once per pass of their frame.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 
-class kaActionPointOperation final : public kaActionPointTreatment {
+class kaActionPointOperation final : public kaActionPointMachine {
  public:
-  explicit kaActionPointOperation(int type);
+  static constexpr int kType = 26;
+  explicit kaActionPointOperation(int type = kType);
   kaActionPointOperation(const kaActionPointOperation& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
-
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
-  void StartTreatmentEffects() override;
-  void FinishTreatment() override;
 };

@@ -1,26 +1,16 @@
-// The eye examination machine.
+// The eye examination machine: the patient lies back, the lenses turn before
+// the eyes and a puff of dust blows once per examination.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 
-class kaActionPointOphthalmology final : public kaActionPointTreatment {
+class kaActionPointOphthalmology final : public kaActionPointMachine {
  public:
-  explicit kaActionPointOphthalmology(int type);
+  static constexpr int kType = 20;
+  explicit kaActionPointOphthalmology(int type = kType);
   kaActionPointOphthalmology(const kaActionPointOphthalmology& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
-
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
-  void StartTreatmentEffects() override;
-  void FinishTreatment() override;
 };

@@ -1,26 +1,27 @@
-// The physiotherapy machine.
+// The treadmill: for the first half of the treatment the patient walks on
+// the running belt, for the second half it runs fast, drawn by the machine.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 
-class kaActionPointPhysiotherapy final : public kaActionPointTreatment {
+class kaActionPointPhysiotherapy final : public kaActionPointMachine {
  public:
-  explicit kaActionPointPhysiotherapy(int type);
+  static constexpr int kType = 19;
+  explicit kaActionPointPhysiotherapy(int type = kType);
   kaActionPointPhysiotherapy(const kaActionPointPhysiotherapy& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
-
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
+  // Only sets the half; the sounds start with the halves.
   void StartTreatmentEffects() override;
   void FinishTreatment() override;
+
+  float GetHalfTimer() const { return mHalfTimer; }
+
+ protected:
+  void UpdateWorking(float dt) override;
+
+ private:
+  float mHalfTimer = 0.0f;
 };

@@ -1,6 +1,5 @@
 // A pot plant, bought in the workshop for comfort.
-// Stand-in of the class: the configuration it reads and its copy; the
-// behaviour comes with the point's own issue.
+// It holds no patients, queues no nurse actions and takes no drops.
 #pragma once
 
 #include <memory>

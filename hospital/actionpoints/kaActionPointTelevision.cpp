@@ -15,3 +15,13 @@ kaActionPointTelevision::kaActionPointTelevision(const kaActionPointTelevision& 
 std::unique_ptr<kaActionPoint> kaActionPointTelevision::Clone(int instanceId) const {
   return std::make_unique<kaActionPointTelevision>(*this, instanceId);
 }
+
+void kaActionPointTelevision::Update(float dt) {
+  kaActionPoint::Update(dt);
+  PlayAnimation(188);
+}
+
+float kaActionPointTelevision::GetSortKeyY() const {
+  if (!mTexture) return GetY();
+  return GetY() + GetFrameHeight() * 0.5f * -0.167f;
+}

@@ -1,6 +1,6 @@
-// A television, bought in the workshop for comfort.
-// Stand-in of the class: the configuration it reads and its copy; the
-// behaviour comes with the point's own issue.
+// A television on its stand, bought in the workshop for comfort: it shows its
+// cartoon (animation 188) from the first frame it is updated, and sorts behind
+// what stands before its upper part.
 #pragma once
 
 #include <memory>
@@ -13,4 +13,6 @@ class kaActionPointTelevision final : public kaActionPoint {
   kaActionPointTelevision(const kaActionPointTelevision& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+  void Update(float dt) override;
+  float GetSortKeyY() const override;
 };

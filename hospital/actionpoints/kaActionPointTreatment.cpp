@@ -14,7 +14,6 @@
 
 namespace {
 
-const wchar_t kDeliverySound[] = L"Media\\Audio\\PrescriptionDelivery.ogg";
 const wchar_t kFixSound[] = L"Media\\Audio\\MachineFix.ogg";
 const wchar_t kBreakSound[] = L"Media\\Audio\\MachineBreak.ogg";
 const wchar_t kPutBackSound[] = L"Media\\Audio\\PutBack.ogg";
@@ -144,7 +143,7 @@ void kaActionPointTreatment::OnNurseArrived(kaNurse* nurse) {
       std::unique_ptr<kaCarriable> item = nurse->TakeCarriableFor(GetType(), patient->GetNumber());
       if (!item) return;
       StartTreatment();
-      GetSound()->PlaySound(mDeliverySound, kDeliverySound, false, false);
+      GetSound()->PlaySound(mDeliverySound, kDeliverySoundName, false, false);
       break;
     }
     case kDone: {

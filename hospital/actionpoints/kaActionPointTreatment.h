@@ -35,6 +35,8 @@ class kaActionPointTreatment : public kaActionPoint, public kaPharmacyUser, publ
     kBroken = 4,
     kRepairing = 5
   };
+  // Played when the nurse hands over a prescription.
+  static constexpr const wchar_t* kDeliverySoundName = L"Media\\Audio\\PrescriptionDelivery.ogg";
   // The postures a point puts its patient in, with their body animations.
   enum { kBodyStanding = 8, kBodySeated = 4, kBodyLying = 5 };
 
@@ -141,7 +143,7 @@ class kaActionPointTreatment : public kaActionPoint, public kaPharmacyUser, publ
   unsigned int mFixSound = 0;
   unsigned int mBreakSound = 0;
 
- private:
-  // The prescription has arrived: the timer set, the effects started.
+  // The prescription has arrived: the timer set, the heal bonus given, the
+  // effects started, state 2.
   void StartTreatment();
 };

@@ -1,26 +1,19 @@
-// The ultrasound scanner.
+// The ultrasound cart: the patient stands beside it, the scan sweeps over its
+// screen while it works.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 
-class kaActionPointUltraScan final : public kaActionPointTreatment {
+class kaActionPointUltraScan final : public kaActionPointMachine {
  public:
-  explicit kaActionPointUltraScan(int type);
+  static constexpr int kType = 31;
+  explicit kaActionPointUltraScan(int type = kType);
   kaActionPointUltraScan(const kaActionPointUltraScan& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
-
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
-  void StartTreatmentEffects() override;
-  void FinishTreatment() override;
+  // Below its centre by 0.3 of its height: it sorts in front of the patients
+  // standing at its upper part.
+  float GetSortKeyY() const override;
 };

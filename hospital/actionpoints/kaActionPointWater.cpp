@@ -14,3 +14,13 @@ kaActionPointWater::kaActionPointWater(const kaActionPointWater& prototype, int 
 std::unique_ptr<kaActionPoint> kaActionPointWater::Clone(int instanceId) const {
   return std::make_unique<kaActionPointWater>(*this, instanceId);
 }
+
+void kaActionPointWater::Update(float dt) {
+  kaActionPoint::Update(dt);
+  PlayAnimation(18);
+}
+
+float kaActionPointWater::GetSortKeyY() const {
+  if (!mTexture) return GetY();
+  return GetY() + GetFrameHeight() * 0.5f * 0.72f;
+}

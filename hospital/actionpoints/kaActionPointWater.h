@@ -1,6 +1,6 @@
-// A water dispenser, bought in the workshop for comfort.
-// Stand-in of the class: the configuration it reads and its copy; the
-// behaviour comes with the point's own issue.
+// A water cooler, bought in the workshop for comfort: bubbles rise through its
+// bottle (animation 18) from the first frame it is updated, and it sorts in
+// front of patients standing just below its centre.
 #pragma once
 
 #include <memory>
@@ -13,4 +13,6 @@ class kaActionPointWater final : public kaActionPoint {
   kaActionPointWater(const kaActionPointWater& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
+  void Update(float dt) override;
+  float GetSortKeyY() const override;
 };

@@ -1,26 +1,16 @@
-// The X-ray machine.
+// The X-ray machine: the patient stands behind its screen, drawn once, behind the
+// machine, and not at all while the skeleton shows.
 #pragma once
 
 #include <memory>
 
-#include "actionpoints/kaActionPointTreatment.h"
+#include "actionpoints/kaActionPointMachine.h"
 
-class kaActionPointXRay final : public kaActionPointTreatment {
+class kaActionPointXRay final : public kaActionPointMachine {
  public:
-  explicit kaActionPointXRay(int type);
+  static constexpr int kType = 3;
+  explicit kaActionPointXRay(int type = kType);
   kaActionPointXRay(const kaActionPointXRay& prototype, int instanceId);
 
   std::unique_ptr<kaActionPoint> Clone(int instanceId) const override;
-
-  // Until the machine's own sounds, overlay and effect: the breakdown effect
-  // over the base drawing, its idle, busy, broken and highlighted
-  // animations, its patient's posture, a toolbox asked for when it breaks
-  // and the standard end of a treatment.
-  void RenderAt(float dx, float dy) override;
-  void Update(float dt) override;
-  void OnPatientPlaced(kaPatient* patient) override;
-  void OnPatientReturned(kaPatient* patient) override;
-  void OnBroken() override;
-  void StartTreatmentEffects() override;
-  void FinishTreatment() override;
 };

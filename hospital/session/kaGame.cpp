@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cwctype>
+#include <initializer_list>
 #include <list>
 #include <string>
 
@@ -129,6 +130,11 @@ kaGame::~kaGame() {
 
 void kaGame::DeleteFloors() {
   mMachineToBreak = nullptr;
+  // A layer deletes what it still holds: the vehicles leave theirs first.
+  for (kaRenderable* vehicle : std::initializer_list<kaRenderable*>{
+           FindAmbulance(), FindStretcher(), FindHelicopter()}) {
+    if (vehicle) vehicle->SetLayer(nullptr);
+  }
   while (!mFloors.empty()) {
     std::unique_ptr<kaLevel> floor = std::move(mFloors.back());
     mFloors.pop_back();
@@ -295,6 +301,12 @@ bool kaGame::LoadHospital(int hospitalIndex) {
       floor->SetPharmacyPicture(miniCounter);
     }
     floor->SetPharmacySign(sign);
+  }
+  // The vehicles stand among the actors of the floors they serve.
+  ambulance->SetLayer(GetFloor(0)->GetActorsLayer());
+  stretcher->SetLayer(GetFloor(0)->GetActorsLayer());
+  for (int i = 0; i < count; ++i) {
+    if (GetFloor(i)->GetHelipad()) helicopter->SetLayer(GetFloor(i)->GetActorsLayer());
   }
 
   LoadStage(1);

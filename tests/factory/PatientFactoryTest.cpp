@@ -389,7 +389,9 @@ TEST_F(PatientFactoryTest, AmbulanceDeliveriesGoToTheAmbulanceOnly) {
   ASSERT_TRUE(f->PickCourse(c));  // the pools were rebuilt after two draws
   EXPECT_EQ(c.table[0][0].used, 1);
 
-  // Parked and empty: it drives off to fetch the next one.
+  // Parked and empty: it drives off to fetch the next one. Without a path
+  // it is there at once, then its doors open.
+  ambulance->Update(0.0f);
   ambulance->Update(0.0f);
   ASSERT_EQ(ambulance->GetState(), kaAmbulance::kParked);
   ambulance->TakePatient();

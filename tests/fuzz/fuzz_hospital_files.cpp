@@ -4,7 +4,10 @@
 // floors, each with a layout below InfoFolder and a picture whose three
 // fields were filled (no "%" left from the pattern), and a name of at most
 // 255 characters; every stage value is a finite number and no stage plans
-// fewer than no patients; every vehicle path point is finite.
+// fewer than no patients; every vehicle path point is finite; every
+// ambulance animation line that is taken names a slot of the ambulance, a
+// plain file below the textures folder and frames inside its sheet, and the
+// ambulance accepts a file exactly when it parses and gives a doors line.
 #include <stdint.h>
 #include <stdlib.h>
 
@@ -13,12 +16,15 @@
 #include <memory>
 #include <string>
 
-#include "audio/kaSound.h"
+#include "FuzzSupport.h"
+#include "data/kaTokenReader.h"
 #include "data/kaXmlHandle.h"
+#include "scene/kaObjectAnimation.h"
 #include "session/kaGame.h"
 #include "vehicles/kaAmbulance.h"
 #include "vehicles/kaHelicopter.h"
 #include "vehicles/kaStretcher.h"
+#include "vehicles/kaTransportInfo.h"
 
 namespace {
 
@@ -105,22 +111,57 @@ void CheckPath(const std::string& text, int points) {
   }
 }
 
+void CheckAmbulanceAnimations(const std::string& text) {
+  bool doors = false;
+  const bool parsed =
+      ForEachTransportEntry(text.c_str(), [&doors](const std::wstring& name, const wchar_t* line) {
+        if (name != L"ambulanceAnimation") return;
+        kaTransportAnimation a, b;
+        const bool readA = ReadTransportAnimation(line, kaAmbulance::kSlots, a);
+        const bool readB = ReadTransportAnimation(line, kaAmbulance::kSlots, b);
+        Require(readA == readB && a.frames == b.frames && a.file == b.file,
+                "two reads of an animation line disagree");
+        if (!readA) return;
+        doors = doors || a.slot == kaAmbulance::kDoors;
+        Require(a.slot >= 0 && a.slot < kaAmbulance::kSlots, "an animation of no slot");
+        Require(IsPlainRelativeName(a.file, 255), "a texture outside the textures folder");
+        Require(a.fps > 0.0f && std::isfinite(a.fps), "an animation that never plays");
+        Require(!a.frames.empty(), "an animation without frames");
+        for (int frame : a.frames) {
+          Require(frame >= 0 && frame < a.frameCount &&
+                      (long long)frame < (long long)a.columns * a.rows,
+                  "a frame outside its sheet");
+        }
+      });
+  kaAmbulance ambulance;
+  Require(ambulance.LoadTransportInfo(text.c_str()) == (parsed && doors),
+          "the ambulance took a file without doors or refused one with them");
+  for (int slot = 0; slot < kaAmbulance::kSlots; ++slot) {
+    const kaObjectAnimation* animation = ambulance.GetAnimation(slot);
+    if (!animation) continue;
+    for (int frame : animation->GetSequence()) {
+      Require(frame >= 0 && frame < animation->GetFrameCount(), "a sequence outside its sheet");
+    }
+  }
+  // Its journey runs on whatever it read.
+  ambulance.Arrive();
+  for (int i = 0; i < 8; ++i) ambulance.Update(0.5f);
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    InstallDummySound();
-    return true;
-  }();
-  (void)ready;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSetUp();
+  return 0;
+}
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   CheckHospitals(text);
   CheckLevels(text);
   CheckPath<kaAmbulance>(text, kaAmbulance::kPathPoints);
   CheckPath<kaHelicopter>(text, kaHelicopter::kPathPoints);
+  CheckAmbulanceAnimations(text);
   kaStretcher stretcher;
   stretcher.LoadTransportInfo(text.c_str());
   Require(std::isfinite(stretcher.GetLinkX()) && std::isfinite(stretcher.GetLinkY()),

@@ -180,7 +180,8 @@ TEST_F(LoadingTest, TheVehiclesReadTheirPartOfTheTransportFile) {
       "<ambulancePath>2 5</ambulancePath><helicopterPath>1 230 380</helicopterPath>"
       "<StretcherLinkPoint>0 -18 0 0</StretcherLinkPoint>"
       "<StretcherIds>1404 1400 1401 1402 1403</StretcherIds>"
-      "<HelicopterIds>1410 1411</HelicopterIds></TransportInfo>";
+      "<HelicopterIds>1410 1411</HelicopterIds>"
+      "<ambulanceAnimation>1 0 9 10 4 3 ambulance.dds 2 2 3</ambulanceAnimation></TransportInfo>";
   kaAmbulance ambulance;
   ASSERT_TRUE(ambulance.LoadTransportInfo(kTransport));
   EXPECT_EQ(ambulance.GetPathX(0), 60.0f);

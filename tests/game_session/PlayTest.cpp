@@ -325,7 +325,10 @@ TEST_F(PlayTest, TheVehiclesComeAfterTheirDelays) {
   game->UpdateHelicopter(delay - 0.5f);
   EXPECT_EQ(GetHelicopter()->GetState(), kaHelicopter::kAway);
   game->UpdateHelicopter(1.0f);
-  game->UpdateHelicopter(0.02f);
+  // It flies in and winds its rotor down.
+  for (int i = 0; i < 1000 && GetHelicopter()->GetState() != kaHelicopter::kLanded; ++i) {
+    game->UpdateHelicopter(0.02f);
+  }
   EXPECT_EQ(GetHelicopter()->GetState(), kaHelicopter::kLanded);
   EXPECT_EQ(GetHelicopter()->GetX(), GetHelicopter()->GetPathX(1));
   game->UpdateHelicopter(delay * 2.0f);
@@ -333,7 +336,10 @@ TEST_F(PlayTest, TheVehiclesComeAfterTheirDelays) {
   // The ambulance drives up once its delay is over and the stretcher is idle.
   const float wait = game->GetAmbulanceCountdown();
   game->UpdateAmbulance(wait + 0.1f);
-  game->UpdateAmbulance(0.02f);
+  // It drives up and opens its doors.
+  for (int i = 0; i < 1000 && GetAmbulance()->GetState() != kaAmbulance::kParked; ++i) {
+    game->UpdateAmbulance(0.02f);
+  }
   EXPECT_EQ(GetAmbulance()->GetState(), kaAmbulance::kParked);
   EXPECT_EQ(game->GetAmbulanceCountdown(), wait);
   DeleteGame();

@@ -163,6 +163,9 @@ TEST_F(StandIns, VehiclesOwnTheirPatient) {
   ambulance->SetPatient(records.Make(8));
   ambulance->Update(0.1f);  // away with a patient: drives in
   EXPECT_EQ(ambulance->GetState(), kaAmbulance::kArriving);
+  // Without a path it is there at once; then its doors open.
+  ambulance->Update(0.1f);
+  EXPECT_EQ(ambulance->GetState(), kaAmbulance::kArriving);
   ambulance->Update(0.1f);
   EXPECT_EQ(ambulance->GetState(), kaAmbulance::kParked);
 
@@ -290,10 +293,15 @@ TEST_F(StandIns, AmbulanceDrivesOnlyFromTheRightState) {
   EXPECT_EQ(ambulance->GetState(), kaAmbulance::kArriving);
   ambulance->Arrive();  // not away: nothing
   EXPECT_EQ(ambulance->GetState(), kaAmbulance::kArriving);
+  // There at once without a path, then the doors open.
+  ambulance->Update(0.1f);
   ambulance->Update(0.1f);
   EXPECT_EQ(ambulance->GetState(), kaAmbulance::kParked);
 
   ambulance->Depart();
+  EXPECT_EQ(ambulance->GetState(), kaAmbulance::kLeaving);
+  // The doors close, then the drive off ends away.
+  ambulance->Update(0.1f);
   EXPECT_EQ(ambulance->GetState(), kaAmbulance::kLeaving);
   ambulance->Update(0.1f);
   EXPECT_EQ(ambulance->GetState(), kaAmbulance::kAway);

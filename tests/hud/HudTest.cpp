@@ -166,7 +166,7 @@ TEST_F(HudTest, TheSkipButtonShowsOnlyInNormalPlayOfAnActiveTutorial) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tutorial << " mode " << c.mode);
     if (c.tutorial) {
-      GetTutorial()->SetStep(1);
+      GetTutorial()->SetStep(11200);  // a step of the lesson: the tutorial runs
     } else {
       GetTutorial()->Close();
     }
@@ -240,7 +240,7 @@ TEST_F(HudClickTest, ThePointsOverControlsAreKeptFromTheFloors) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(hud->IsMouseOverControl(c.x, c.y), c.over);
   }
-  GetTutorial()->SetStep(1);
+  GetTutorial()->SetStep(11200);  // a step of the lesson: the tutorial runs
   hud->Update(0.0f);
   EXPECT_TRUE(hud->IsMouseOverControl(skip->GetX(), skip->GetY()));
   // The floor arrows are still kept from the floor while it shows.

@@ -499,12 +499,18 @@ TEST_F(MachineTest, TheCataloguesMachinesTreatBreakAndShowTheirStates) {
     if (row.busy >= 0) {
       EXPECT_EQ(machine->GetAnimation(), row.busy);
     }
+    const size_t queued = Queued().size();
     machine->Update(3.0f);
-    // The standard end: the next machine's prescription.
+    // The standard end: the next machine's prescription; the bed asks for
+    // none.
     EXPECT_EQ(machine->GetState(), kaActionPointTreatment::kDone);
     EXPECT_EQ(patient->GetCourse()->mStep, 1);
-    ASSERT_FALSE(Queued().empty());
-    EXPECT_EQ(Queued().back(), std::make_pair(kXRay, patient->GetNumber()));
+    if (row.type == 1) {
+      EXPECT_EQ(Queued().size(), queued);
+    } else {
+      ASSERT_FALSE(Queued().empty());
+      EXPECT_EQ(Queued().back(), std::make_pair(kXRay, patient->GetNumber()));
+    }
     machine->RemovePatient(patient);
     machine->Update(0.0f);
     ASSERT_TRUE(machine->IsFree() || !row.breaks);

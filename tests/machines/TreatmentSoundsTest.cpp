@@ -86,4 +86,53 @@ TEST(TreatmentSounds, TheDiagnosisLoopRunsOnIntoItsStart) {
   EXPECT_EQ(beeps, 2);
 }
 
+// The machines at work: every name they play is in the pack, audible and
+// distinct; the loops run on into their own start without a click.
+TEST(TreatmentSounds, TheMachinesWorkSoundsAreRegisteredAndTheirLoopsSeamless) {
+  const std::set<std::string> expected = {
+      "Media/Audio/TreatmentBed.ogg",        "Media/Audio/TreatmentQuick.ogg",
+      "Media/Audio/BedSheetsPickUp.ogg",     "Media/Audio/TreatmentXray.ogg",
+      "Media/Audio/TreatmentCAT.ogg",        "Media/Audio/TreatmentTreadmill1.ogg",
+      "Media/Audio/TreatmentTreadmill2.ogg", "Media/Audio/TreatmentEyes.ogg",
+      "Media/Audio/TreatmentPsy.ogg",        "Media/Audio/TreatmentChemo.ogg",
+      "Media/Audio/TreatmentBaby.ogg",       "Media/Audio/TreatmentDentist.ogg",
+      "Media/Audio/TreatmentHeart1.ogg",     "Media/Audio/TreatmentHeart2.ogg",
+      "Media/Audio/TreatmentOperation.ogg",  "Media/Audio/TreatmentUltra.ogg"};
+  std::set<std::string> names;
+  std::vector<std::vector<float>> all;
+  for (const Sound& sound : MachineWorkSounds()) {
+    SCOPED_TRACE(sound.name);
+    names.insert(sound.name);
+    EXPECT_TRUE(std::any_of(RegisteredSounds().begin(), RegisteredSounds().end(),
+                            [&](const Sound& s) { return s.name == sound.name; }));
+    const std::vector<float> s = SynthesiseSound(sound)[0];
+    float peak = 0.0f, largest = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+      peak = std::max(peak, std::fabs(s[i]));
+      if (i > 0) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 0.6f);
+    if (IsMachineWorkLoop(sound.name)) {
+      // Whole seconds, starting from silence, no larger step at the wrap
+      // than inside.
+      EXPECT_EQ(sound.frames % sound.rate, 0);
+      EXPECT_LT(std::fabs(s.front()), 0.01f);
+      EXPECT_LE(std::fabs(s.front() - s.back()), largest);
+    } else {
+      EXPECT_LT(std::fabs(s.back()), 0.01f);
+    }
+    for (const auto& other : all) {
+      size_t differing = 0;
+      for (size_t i = 0; i < std::min(s.size(), other.size()); ++i)
+        differing += std::fabs(s[i] - other[i]) > 0.01f;
+      EXPECT_GT(differing, std::min(s.size(), other.size()) / 4);
+    }
+    all.push_back(s);
+    std::vector<uint8_t> ogg;
+    EXPECT_TRUE(EncodeSoundOgg(sound, ogg));
+  }
+  EXPECT_EQ(names, expected);
+}
+
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(PatientTest, HealthFallsByTicksOnlyWhileWaiting) {
   for (int i = 0; i < 5; ++i) p->Update(1.0f);
   EXPECT_FLOAT_EQ(p->GetHealth(), 70.0f);
   p->SetLifecycle(kaPatient::kLifeInHospital);
-  GetTutorial()->SetStep(1);
+  GetTutorial()->SetStep(11200);
   for (int i = 0; i < 5; ++i) p->Update(1.0f);
   EXPECT_FLOAT_EQ(p->GetHealth(), 70.0f);
   GetTutorial()->Close();

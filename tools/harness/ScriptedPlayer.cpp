@@ -25,13 +25,16 @@
 #include "staff/kaCarriableContainer.h"
 #include "staff/kaNurse.h"
 #include "staff/kaNursePath.h"
+#include "tutorial/kaTutorial.h"
 #include "ui/kaMenuButton.h"
+#include "ui/kaMessageBoxImg.h"
 
 namespace {
 
 constexpr int kTriageType = 7;
 constexpr int kChairType = 2;
 constexpr int kLaundryType = 10;
+constexpr int kAmbulanceType = 12;
 constexpr int kDragSteps = 8;
 // Seconds on a floor before another floor that waits is looked after, and
 // between looks at the other floors.
@@ -175,10 +178,14 @@ void ScriptedPlayer::Reset() {
   mShownFloor = -1;
   mShownSince = 0.0f;
   mNextLookAround = 0.0f;
+  mOkPresses = 0;
+  mForbiddenTries = 0;
+  mHeldPatient = -1;
 }
 
 ScriptedPlayer::Pointer ScriptedPlayer::Next(kaGame* game) {
-  if (mGesture.empty() && game && !game->IsCameraMoving()) Plan(game);
+  // The tutor's OK first: its window holds the game, the camera included.
+  if (mGesture.empty() && game && !PressTutorialOk() && !game->IsCameraMoving()) Plan(game);
   if (mGesture.empty()) {
     mLast.down = false;
     mLast.wheel = 0;
@@ -198,6 +205,7 @@ bool ScriptedPlayer::Plan(kaGame* game) {
     mShownFloor = shown;
     mShownSince = game->GetElapsed();
   }
+  if (PlanTutorial(game)) return !mGesture.empty();
   if (PlanFloorButton(game)) return true;
   // A while on one floor: another that waits gets its turn.
   if (game->GetFloorCount() > 1 && game->GetElapsed() - mShownSince >= kDwellSeconds &&
@@ -272,6 +280,84 @@ bool ScriptedPlayer::PlanFloorButton(kaGame* game) {
   if (!button) return false;
   QueueTap((button->rect.x1 + button->rect.x2) / 2.0f, button->rect.y2 - 4.0f);
   ++mFloorButtons;
+  return true;
+}
+
+bool ScriptedPlayer::PressTutorialOk() {
+  kaTutorial* tutorial = GetTutorial();
+  kaMessageBoxImg* window = tutorial->IsActive() ? tutorial->GetWindow() : nullptr;
+  if (!window || !window->HasFirstButton() || window->GetState() != kaMessageBox::kWaiting ||
+      !window->GetControls()) {
+    return false;
+  }
+  auto* ok = dynamic_cast<kaMenuButton*>(window->GetControls()->GetCtrl(1));
+  if (!ok) return false;
+  // Read, then OK: the pointer rests on the button a moment first.
+  for (int i = 0; i < 20; ++i) mGesture.push_back({ok->GetX(), ok->GetY(), false});
+  mGesture.push_back({ok->GetX(), ok->GetY(), true});
+  mGesture.push_back({ok->GetX(), ok->GetY(), false});
+  ++mOkPresses;
+  return true;
+}
+
+bool ScriptedPlayer::PlanTutorial(kaGame* game) {
+  mHeldPatient = -1;
+  kaTutorial* tutorial = GetTutorial();
+  if (!tutorial->IsActive()) return false;
+  // A window with its button is read and closed first.
+  if (kaMessageBoxImg* window = tutorial->GetWindow();
+      window && window->HasFirstButton() && !window->IsClosed()) {
+    return true;
+  }
+  switch (tutorial->GetStep()) {
+    case 11101:
+    case 11102:
+    case 11103:
+    case 11104:
+      return true;  // the first patient finds a chair by itself
+    case 11115:
+    case 11116:
+      // Once diagnosed, the tutor talks about it next.
+      if (kaPatient* patient = FindPatient(2); patient && patient->GetCourse()) mHeldPatient = 2;
+      return false;
+    case 11117:
+      DragTo(game, 2, kAmbulanceType);
+      return true;
+    case 11302:
+      // Once to its machine, which the tutor refuses now; then to a chair.
+      if (kaPatient* patient = FindPatient(1);
+          mForbiddenTries == 0 && patient && DragTo(game, 1, NextMachine(patient))) {
+        ++mForbiddenTries;
+        return true;
+      }
+      DragTo(game, 1, kChairType);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ScriptedPlayer::DragTo(kaGame* game, int patientNumber, int type) {
+  kaLevel* floor = game->GetFloor(game->GetCurrentFloor());
+  kaPatient* patient = FindPatient(patientNumber);
+  kaActionPoint* target = floor ? floor->FindActionPointByType(type, false) : nullptr;
+  if (!patient || !target || patient->GetFloor() != floor->GetFloorIndex() || patient->IsMoving()) {
+    return false;
+  }
+  kaActionPoint* from = patient->GetCurrentActionPoint();
+  if (from == target) return false;
+  float gx = 0.0f, gy = 0.0f, dx = 0.0f, dy = 0.0f;
+  const auto grab = [&](float x, float y) {
+    const Claim claim = FirstClaim(floor, x, y);
+    return claim.patient == patient && claim.point == from;
+  };
+  const auto drop = [&](float x, float y) { return FrontPointAt(floor, x, y) == target; };
+  if (!FindSpot(patient->GetX(), patient->GetY() - 40.0f, grab, gx, gy)) return false;
+  if (!FindSpot(target->GetX(), target->GetY(), drop, dx, dy)) return false;
+  float sx = 0.0f, sy = 0.0f, tx = 0.0f, ty = 0.0f;
+  ToScreen(game, floor, gx, gy, sx, sy);
+  ToScreen(game, floor, dx, dy, tx, ty);
+  QueueDrag(sx, sy, tx, ty);
   return true;
 }
 
@@ -436,6 +522,7 @@ bool ScriptedPlayer::PlanDrag(kaGame* game, int floorIndex) {
   std::vector<Move> moves;
   for (kaPatient* patient : floor->GetPatientList()) {
     if (patient->GetLifecycle() != kaPatient::kLifeInHospital) continue;
+    if (patient->GetNumber() == mHeldPatient) continue;
     kaActionPoint* at = patient->GetCurrentActionPoint();
     kaActionPointTreatment* machine = AsMachine(at);
     if (machine && machine->GetState() != kaActionPointTreatment::kDone) continue;

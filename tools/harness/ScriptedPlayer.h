@@ -17,6 +17,12 @@
 //   elevator to the errands of the floor on screen.
 // A gesture spans frames: a drag moves to the patient, presses, moves to the
 // target in steps and releases; a click presses and releases.
+// While the tutorial runs, the player reads its tutor first: it presses the
+// OK button of a window that has one, keeps its hands off while the tutor
+// waits for the first patient to sit down, makes the drops a step asks for
+// that the usual play would not (the patient to the ambulance, the patient
+// to a chair), holds back the patient the tutor is about to talk about, and
+// once tries a drop the tutor forbids (the waiting patient to its machine).
 #pragma once
 
 #include <deque>
@@ -46,6 +52,9 @@ class ScriptedPlayer {
   int GetRides() const { return mRides; }
   int GetFloorButtons() const { return mFloorButtons; }
   int GetFloorChanges() const { return mFloorChanges; }
+  int GetOkPresses() const { return mOkPresses; }
+  // The drops the tutor forbade that the player tried.
+  int GetForbiddenTries() const { return mForbiddenTries; }
 
  private:
   // A new gesture, queued; false when there is nothing to do.
@@ -62,6 +71,13 @@ class ScriptedPlayer {
   // Whether that floor has a machine waiting for its prescription, or
   // PlanOrder or PlanDrag would find something there; nothing is queued.
   bool HasWork(kaGame* game, int floorIndex);
+  // What the tutor asks for now; true when it decided the frame (a gesture
+  // queued, or waiting).
+  bool PlanTutorial(kaGame* game);
+  // The tutor window's OK, when it waits for it.
+  bool PressTutorialOk();
+  // A drag of that patient onto a point of that type on the shown floor.
+  bool DragTo(kaGame* game, int patientNumber, int type);
   void QueueDrag(float fromX, float fromY, float toX, float toY);
   // A nurse order: a tap on the floor.
   void QueueClick(float x, float y);
@@ -82,4 +98,8 @@ class ScriptedPlayer {
   int mShownFloor = -1;
   float mShownSince = 0.0f;
   float mNextLookAround = 0.0f;
+  int mOkPresses = 0;
+  int mForbiddenTries = 0;
+  // A patient the usual play leaves where it is (-1: none).
+  int mHeldPatient = -1;
 };

@@ -13,6 +13,7 @@
 #include "audio/kaMusicPlayer.h"
 #include "audio/kaSoundDummy.h"
 #include "data/kaGlobals.h"
+#include "data/kaProfileStore.h"
 #include "data/kaStringTable.h"
 #include "hge.h"
 #include "hud/kaHUD.h"
@@ -87,7 +88,18 @@ bool StageHarness::Start(const StageHarnessOptions& options) {
   GetFontCache()->Preload();
   if (!GetStringTable()->LoadDefault()) return false;
   if (!GetAnimationTable()->Load() || !GetActionPointCatalogue()->Load()) return false;
-  GetTutorial()->Close();
+  kaTutorial* tutorial = GetTutorial();
+  tutorial->Close();
+  if (options.tutorial && !tutorial->Init(L"Media\\Textures\\Tutorial\\tutorial_seta.dds")) {
+    return false;
+  }
+  if (!options.tutorial) {
+    // Without the tutor, its low-health lesson counts as seen by the player,
+    // so no lesson window holds a day that an alert would start it in.
+    kaProfileStore* profiles = GetProfileStore();
+    if (profiles->GetDefaultProfile().empty()) profiles->CreateProfile(L"Harness");
+    profiles->SetInt(L"DoneAngryPatientTutorial", 1);
+  }
 
   kaGame* game = ::GetGame();
   if (!game->Load(kaGame::kModeCampaign, options.hospital, 0)) return false;
@@ -98,6 +110,11 @@ bool StageHarness::Start(const StageHarnessOptions& options) {
   // The stage controller starts the day: play, and the hospital's music.
   game->SetState(kaGame::kPlaying);
   game->PlayMusic(false);
+  if (options.tutorial) {
+    if (tutorial->IsActive()) tutorial->Reset();
+    tutorial->StartStage();
+    game->GoToFloor(0);
+  }
   return true;
 }
 
@@ -117,10 +134,10 @@ void StageHarness::Step() {
   float x = 0.0f, y = 0.0f;
   engine->Input_GetMousePos(&x, &y);
   const bool down = engine->Input_GetKeyState(hgeKey::LButton);
-  GetMouse()->Update(dt);
-  GetMusicPlayer()->Update(dt);
   // The cursor object follows the pointer: buttons test their release there.
   GetMouse()->UpdatePosition();
+  GetMouse()->Update(dt);
+  GetMusicPlayer()->Update(dt);
 
   // As the stage controller routes it: the press, the move, the release.
   // A press on a head-up display control never reaches the floor.
@@ -131,10 +148,19 @@ void StageHarness::Step() {
   game->MouseMove(x, y);
   if (!down && mButtonDown) game->MouseUp(x, y, kaGame::kLeftButton);
   mButtonDown = down;
-  hud->Update(dt);
+  // The tutorial first; an open window with its button holds the head-up
+  // display, and the session unless it is still uncovering the hospital.
+  kaTutorial* tutorial = GetTutorial();
+  if (game->GetState() == kaGame::kPlaying) tutorial->Update(dt);
   const int spawnedBefore = game->GetSpawnedCount();
-  game->Update(dt);
-  TakeHudClick(game);
+  if (tutorial->IsWindowClosed()) {
+    hud->Update(dt);
+    game->Update(dt);
+    TakeHudClick(game);
+    if (tutorial->IsActive()) GetSound()->ResumeAll();
+  } else if (game->GetState() == kaGame::kUncovering) {
+    game->Update(dt);
+  }
 
   StageCounts& counts = mWatch->counts;
   ++counts.frames;
@@ -198,6 +224,7 @@ void StageHarness::Draw() {
   engine->Gfx_Clear(0xFF000000u);
   game->Render();
   GetHUD()->Render();
+  GetTutorial()->Render();
   engine->Gfx_EndScene();
 }
 
@@ -228,6 +255,7 @@ StageCounts StageHarness::GetCounts() const {
   counts.breakdowns = game->GetBreakdownCount();
   counts.drags = mPlayer.GetDrags();
   counts.orders = mPlayer.GetOrders();
+  counts.okPresses = mPlayer.GetOkPresses();
   counts.objectiveReached = counts.treated >= game->GetObjectives();
   counts.expertReached = counts.treated >= game->GetExpertObjectives();
   counts.inside = 0;

@@ -5,13 +5,15 @@
 // it then takes over the game's services: the pack's tuning, a seeded random
 // generator, the fixed frame time, a silent sound service that counts what is
 // played, the inactive tutorial, the textures, fonts, strings, animations and
-// action points, and the hospital and stage asked for. Each frame, Step()
+// action points, and the hospital and stage asked for; with the tutorial,
+// its arrow and the day's chain. Each frame, Step()
 // moves the pointer as the player wants it (injected into the engine in
 // screen coordinates), routes the engine's pointer to kaGame (a press over a
-// head-up display control stays away from the floors), then runs
-// kaHUD::Update and kaGame::Update and takes the control the HUD reports
-// clicked; Draw() renders the floors and then the HUD between Gfx_BeginScene
-// and Gfx_EndScene. The stage is over once its clock has run
+// head-up display control stays away from the floors), steps the tutorial,
+// then runs kaHUD::Update and kaGame::Update unless the tutor's window holds
+// them, and takes the control the HUD reports clicked; Draw() renders the
+// floors, the HUD and the tutorial over them between Gfx_BeginScene and
+// Gfx_EndScene. The stage is over once its clock has run
 // out (kaGame's elapsed time reaches the stage time); Run() steps to there,
 // stops the sounds and returns the counts. Finish() (or the destructor)
 // deletes the game and the services it installed.
@@ -36,6 +38,9 @@ struct StageHarnessOptions {
   bool draw = false;
   // Run stops here even if the clock has not run out.
   int maxFrames = 200000;
+  // The day's tutorial runs as the stage controller runs it (its window
+  // holds the game while it is open with its button).
+  bool tutorial = false;
 };
 
 struct StageCounts {
@@ -59,9 +64,11 @@ struct StageCounts {
   // Times the stage's stress music and its normal music were started.
   int stressMusic = 0;
   int music = 0;
-  // The player's gestures: drags and nurse orders (clicks).
+  // The player's gestures: drags and nurse orders (clicks), and the tutor
+  // window's OK buttons pressed.
   int drags = 0;
   int orders = 0;
+  int okPresses = 0;
   bool objectiveReached = false;
   bool expertReached = false;
   // Head-up display controls clicked, by id (1 menu, 2 skip tutorial, 3 and

@@ -156,8 +156,8 @@ FloorPlan Ground(int hospital, int floorCount, const std::vector<Fill>& fills) {
   outside.slots = {{90, 0}, {30, 0}, {-30, 0}, {-90, 0}};
   PlanBuilder::SetArea(outside, 265, 500, 515, 600);
   b.Point(3, PlanType::kGlassDoor, 180, 452);
-  b.Point(4, PlanType::kTriage, 420, 262, -1, kTriageNode);
-  b.Point(5, PlanType::kLaundry, 315, 216, kLaundryNode);
+  b.Point(4, PlanType::kTriage, 392, 262, -1, kTriageNode);
+  b.Point(5, PlanType::kLaundry, 300, 216, kLaundryNode);
   PlanPoint& bay = b.Point(6, PlanType::kAmbulance, 60, 330, -1, kBayNode);
   bay.slots = {{0, 0}};
   PlanBuilder::SetArea(bay, 8, 236, 114, 424);

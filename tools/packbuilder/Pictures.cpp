@@ -19,6 +19,8 @@
 #include "PicturesMap.h"
 #include "PicturesMenu.h"
 #include "PicturesMessageBox.h"
+#include "PicturesTutorial.h"
+#include "PicturesVehicles.h"
 #include "PicturesNurse.h"
 #include "PicturesParticles.h"
 #include "PicturesPatients.h"
@@ -237,7 +239,8 @@ const std::vector<Picture>& RegisteredPictures() {
           NursePictures(), PharmacyPictures(), FloorPointPictures(), FloorPictures(),
           TriagePictures(), BedPictures(), ScannerPictures(), ShellPictures(),
           TreatmentPictures(), MenuPictures(), MenuLogoPictures(), MapPictures(),
-          CutscenePictures(), ScreenPictures(), HudPictures(), WorkshopPictures()}) {
+          CutscenePictures(), ScreenPictures(), HudPictures(), WorkshopPictures(),
+          TutorialPictures(), VehiclePictures()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The letters between hospitals and the floors in rain and snow.

@@ -11,6 +11,7 @@
 #include "SoundsStage.h"
 #include "SoundsTreatment.h"
 #include "SoundsWorkshop.h"
+#include "SoundsVehicles.h"
 #include "WhiteNoise.h"
 
 #include <ogg/ogg.h>
@@ -109,15 +110,16 @@ const std::vector<Sound>& RegisteredSounds() {
     };
     for (std::vector<Sound> more :
          {MusicSounds(), MenuSounds(), HospitalSounds(), FloorSounds(), TreatmentSounds(),
-          HospitalMusicSounds(), StageSounds()}) {
+          HospitalMusicSounds(), StageSounds(), MachineWorkSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The map screen's and the cutscenes' sounds.
     for (std::vector<Sound> more : {MapCutsceneSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
-    // The in-game screens', the head-up display's and the workshop's sounds.
-    for (std::vector<Sound> more : {ScreenSounds(), HudSounds(), WorkshopSounds()}) {
+    // The in-game screens', the head-up display's, the workshop's and the vehicles' sounds.
+    for (std::vector<Sound> more :
+         {ScreenSounds(), HudSounds(), WorkshopSounds(), VehicleSounds()}) {
       all.insert(all.end(), more.begin(), more.end());
     }
     // The letters' and the rain's sounds.

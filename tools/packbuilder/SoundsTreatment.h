@@ -2,6 +2,7 @@
 // desk share, synthesised by the pack builder.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Sounds.h"
@@ -18,3 +19,16 @@ std::vector<Sound> TreatmentSounds();
 
 // The diagnosis loop's length in samples: whole periods of its hum.
 constexpr long kDiagnosisLoopFrames = 26460;  // 1.2 s at 22050 Hz
+
+// Mono 22050 Hz, in "Media/Audio/": what the beds, the couch and the eleven
+// machines sound like while they work. "TreatmentBed.ogg" (the bed's monitor),
+// "TreatmentXray.ogg", "TreatmentCAT.ogg", "TreatmentTreadmill1.ogg" (walking)
+// and "TreatmentTreadmill2.ogg" (running), "TreatmentEyes.ogg",
+// "TreatmentPsy.ogg", "TreatmentChemo.ogg", "TreatmentBaby.ogg",
+// "TreatmentDentist.ogg", "TreatmentHeart1.ogg", "TreatmentOperation.ogg" and
+// "TreatmentUltra.ogg" are loops of whole seconds that run on into their
+// start; "TreatmentQuick.ogg" (the couch's lamp), "TreatmentHeart2.ogg" (the
+// defibrillator's shock) and "BedSheetsPickUp.ogg" play once.
+std::vector<Sound> MachineWorkSounds();
+// The sound of that name among them is played looped.
+bool IsMachineWorkLoop(const std::string& name);
