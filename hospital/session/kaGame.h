@@ -134,6 +134,8 @@ class kaGame {
     mHospitalsFile = hospitals;
     mLevelsFile = levels;
   }
+  const std::wstring& GetHospitalsFile() const { return mHospitalsFile; }
+  const std::wstring& GetLevelsFile() const { return mLevelsFile; }
 
   // New floors, empty (LoadHospital fills them; tools and tests fill them by
   // hand): count of them (clamped to 0..4), indices set, the top floor on
@@ -261,6 +263,31 @@ class kaGame {
   // Breakdowns the maintenance slider leaves of the stage's count: count -
   // int(slider x count), never below 0.
   int GetBreakdownsDue() const;
+
+  // --- Saved layout and sliders (current profile) -------------------------------
+  // The four sliders into the current profile ("%f" under
+  // maintenanceSliderValue, pharmacySliderValue, salarySliderValue,
+  // coffeeSliderValue); nothing without a current profile.
+  void SaveSliders();
+  // Each slider whose key the current profile has takes its number (0 when
+  // the text is not one); a missing key leaves its slider as it is.
+  void LoadSliders();
+  // The layout as text: "%d %d %d " (floor, point id, type) for each bought,
+  // visible point and -1 as the type of each empty place, floor by floor in
+  // point-id order.
+  std::wstring GetMachineInformation() const;
+  // That text into the current profile's machineInformation.
+  void SaveMachines();
+  // The current profile's machineInformation, applied (nothing when none).
+  void LoadMachines();
+  // The tuning text EndlessModeMachineInfo<difficulty> of section kaGame.
+  void LoadEndlessMachines();
+  // Records "floor id type": each point named gets a fresh point of that type
+  // in its place, -1 an empty place (a comfort item only hides). The first
+  // record that is not three integers, or names no point, ends it.
+  void ApplyMachineInformation(const wchar_t* text);
+  // Every floor's bought points go.
+  void ClearBoughtMachines();
 
   // --- Read access -------------------------------------------------------------
   int GetFloorCount() const { return static_cast<int>(mFloors.size()); }
