@@ -63,13 +63,14 @@ void ApplyNurseColor() {
   nurse->SetColor(channel(16), channel(8), channel(0), 1.0f);
 }
 
-// The four progress keys, in the order they are always written.
-void WriteProgress(int dayNumber, float totalFunds, int hospitalNumber, int stageNumber) {
-  kaProfileStore* store = GetProfileStore();
-  store->SetInt(L"dayNumber", dayNumber);
-  store->SetFloat(L"totalFunds", totalFunds);
-  store->SetInt(L"hospitalNumber", hospitalNumber);
-  store->SetInt(L"stageNumber", stageNumber);
+kaProgressRecord Record(int dayNumber, float totalFunds, int hospitalNumber, int stageNumber) {
+  kaProgressRecord record;
+  record.dayNumber = dayNumber;
+  record.totalFunds = totalFunds;
+  record.hasFunds = true;
+  record.hospitalNumber = hospitalNumber;
+  record.stageNumber = stageNumber;
+  return record;
 }
 
 bool SaveFile(int dayNumber) {
@@ -80,6 +81,24 @@ bool SaveFile(int dayNumber) {
 }
 
 }  // namespace
+
+kaProgressRecord kaProgress::ReadRecord(int hospitalCount, int stageCount) {
+  kaProgressRecord record;
+  record.hospitalNumber = ReadHospitalNumber(hospitalCount);
+  record.stageNumber = ReadCount(L"stageNumber", stageCount);
+  record.dayNumber = ReadCount(L"dayNumber", kMaxDayNumber);
+  record.hasFunds = ReadFinite(L"totalFunds", &record.totalFunds);
+  if (!record.hasFunds) record.totalFunds = 0.0f;
+  return record;
+}
+
+void kaProgress::WriteRecord(const kaProgressRecord& record) {
+  kaProfileStore* store = GetProfileStore();
+  store->SetInt(L"dayNumber", record.dayNumber);
+  store->SetFloat(L"totalFunds", record.totalFunds);
+  store->SetInt(L"hospitalNumber", record.hospitalNumber);
+  store->SetInt(L"stageNumber", record.stageNumber);
+}
 
 int kaProgress::ReadHospitalNumber(int hospitalCount) {
   int value = 0;
@@ -103,9 +122,10 @@ int kaProgress::CountHospitals(const std::wstring& hospitalsFile) {
 void kaProgress::LoadProgress(kaGame* game, int* dayNumber, float* totalFunds) {
   kaHUDStars& stars = GetHUD()->GetStars();
   if (game->GetMode() == kaGame::kModeCampaign) {
-    *dayNumber = ReadCount(L"dayNumber", kMaxDayNumber);
-    if (!ReadFinite(L"totalFunds", totalFunds)) *totalFunds = ReadStartMoney(game);
-    stars.lit = ReadCount(L"stageNumber", StageCount());
+    const kaProgressRecord record = ReadRecord(game->GetHospitalCount(), StageCount());
+    *dayNumber = record.dayNumber;
+    *totalFunds = record.hasFunds ? record.totalFunds : ReadStartMoney(game);
+    stars.lit = record.stageNumber;
     game->LoadMachines();
     game->LoadSliders();
   } else {
@@ -120,7 +140,7 @@ void kaProgress::LoadProgress(kaGame* game, int* dayNumber, float* totalFunds) {
 
 bool kaProgress::SaveProgress(kaGame* game, int dayNumber, float totalFunds) {
   if (game->GetMode() != kaGame::kModeCampaign) return false;
-  WriteProgress(dayNumber, totalFunds, game->GetHospitalIndex(), GetHUD()->GetStars().lit);
+  WriteRecord(Record(dayNumber, totalFunds, game->GetHospitalIndex(), GetHUD()->GetStars().lit));
   game->SaveMachines();
   game->SaveSliders();
   return SaveFile(dayNumber);
@@ -135,12 +155,12 @@ bool kaProgress::SaveWonDay(kaGame* game, int dayNumber, float fundsAfterWin, fl
     float score = 0.0f;
     if (!ReadFinite(L"score", &score)) score = 0.0f;
     store->SetFloat(L"score", score + dayScore);
-    WriteProgress(std::min(dayNumber + 1, kMaxDayNumber), fundsAfterWin, hospital, stage + 1);
+    WriteRecord(Record(std::min(dayNumber + 1, kMaxDayNumber), fundsAfterWin, hospital, stage + 1));
     game->SaveMachines();
     game->SaveSliders();
   } else if (hospital + 1 < game->GetHospitalCount()) {
     // A new hospital starts bare, with the sliders where a new game has them.
-    WriteProgress(1, ReadStartMoney(hospital + 1, game->GetLevelsFile()), hospital + 1, 1);
+    WriteRecord(Record(1, ReadStartMoney(hospital + 1, game->GetLevelsFile()), hospital + 1, 1));
     const std::wstring current = CurrentProfile();
     store->SetProfileValue(current.c_str(), L"machineInformation", L"");
     const wchar_t* const defaults[][2] = {
@@ -153,7 +173,7 @@ bool kaProgress::SaveWonDay(kaGame* game, int dayNumber, float fundsAfterWin, fl
       store->SetProfileFloat(current.c_str(), slider[0], GetGlobalFloat(L"kaGame", slider[1]));
     }
   } else {
-    WriteProgress(dayNumber, fundsAfterWin, hospital, stage);
+    WriteRecord(Record(dayNumber, fundsAfterWin, hospital, stage));
     game->SaveMachines();
     game->SaveSliders();
   }

@@ -13,6 +13,19 @@
 
 class kaGame;
 
+// The campaign's place and money as the profile holds them, read within their
+// limits.
+struct kaProgressRecord {
+  int hospitalNumber = 0;
+  int stageNumber = 1;
+  int dayNumber = 1;
+  // Only when hasFunds: totalFunds was there and a finite number.
+  float totalFunds = 0.0f;
+  bool hasFunds = false;
+
+  bool operator==(const kaProgressRecord&) const = default;
+};
+
 class kaProgress {
  public:
   // Days counted at one hospital never run past this (the caption adds one
@@ -25,6 +38,15 @@ class kaProgress {
   // The hospitals a game can reach: HospitalInfo/Number of that hospitals
   // file (0 when it cannot be read).
   static int CountHospitals(const std::wstring& hospitalsFile);
+
+  // The four keys of the current profile: hospitalNumber clamped to
+  // 0..hospitalCount - 1 (0 when not a number), stageNumber and dayNumber as
+  // counts from 1 (1 when missing, not a number or below 2) at most
+  // stageCount and kMaxDayNumber, totalFunds when it is a finite number.
+  static kaProgressRecord ReadRecord(int hospitalCount, int stageCount);
+  // The four keys ("%d", "%f" for the funds) in the order they are always
+  // written; the file is not saved.
+  static void WriteRecord(const kaProgressRecord& record);
 
   // A loaded session's progress. Campaign: the day number and the stage
   // (dayNumber, stageNumber read as integers, 1 when missing or below 2; the

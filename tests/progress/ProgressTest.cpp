@@ -347,6 +347,97 @@ TEST_F(ProgressTest, SlidersLayoutAndOutfitComeBackFromTheProfile) {
   EXPECT_FLOAT_EQ(colour[3], 1.0f);
 }
 
+// The first empty place of floor 0 and a machine type that can be bought
+// there (no bed and no comfort item).
+bool FindPlaceAndMachine(kaGame* game, int* place, int* type) {
+  *place = -1;
+  for (const auto& [id, point] : game->GetFloor(0)->GetActionPoints()) {
+    if (point->GetType() == 0) {
+      *place = id;
+      break;
+    }
+  }
+  *type = -1;
+  for (int t = 2; t < 64 && *type < 0; ++t) {
+    if (t == 13 || t == 15 || t == 16 || t == 34) continue;
+    kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(t);
+    if (prototype && prototype->IsPurchasable()) *type = t;
+  }
+  return *place >= 0 && *type >= 0;
+}
+
+TEST_F(ProgressTest, ABoughtMachineComesBackWithTheLayout) {
+  int day = 0;
+  float funds = 0.0f;
+  kaGame* game = LoadCampaign(0, &day, &funds);
+  int place = 0;
+  int type = 0;
+  ASSERT_TRUE(FindPlaceAndMachine(game, &place, &type));
+  const std::wstring fresh = game->GetMachineInformation();
+  const std::wstring emptyRecord = L"0 " + std::to_wstring(place) + L" -1 ";
+  ASSERT_NE(fresh.find(emptyRecord), std::wstring::npos);
+
+  const std::wstring bought = L"0 " + std::to_wstring(place) + L" " + std::to_wstring(type) + L" ";
+  game->ApplyMachineInformation(bought.c_str());
+  kaActionPoint* machine = game->GetFloor(0)->GetActionPoint(place);
+  ASSERT_NE(machine, nullptr);
+  EXPECT_EQ(machine->GetType(), type);
+  EXPECT_TRUE(machine->IsVisible());
+  const std::wstring layout = game->GetMachineInformation();
+  EXPECT_NE(layout.find(bought), std::wstring::npos);
+  ASSERT_TRUE(kaProgress::SaveProgress(game, 1, 0.0f));
+  DeleteGame();
+
+  // A new session from the file: the machine stands there again.
+  SetProfileStoreForTest(nullptr);
+  game = LoadCampaign(0, &day, &funds);
+  EXPECT_EQ(game->GetMachineInformation(), layout);
+  // Cleared, every place is empty; the saved layout brings all back, as a
+  // retried day does.
+  game->ClearBoughtMachines();
+  const std::wstring cleared = game->GetMachineInformation();
+  EXPECT_EQ(cleared.find(bought), std::wstring::npos);
+  EXPECT_NE(cleared.find(emptyRecord), std::wstring::npos);
+  game->LoadMachines();
+  EXPECT_EQ(game->GetMachineInformation(), layout);
+}
+
+TEST_F(ProgressTest, ALayoutStopsAtARecordItCannotApply) {
+  int day = 0;
+  float funds = 0.0f;
+  kaGame* game = LoadCampaign(0, &day, &funds);
+  int place = 0;
+  int type = 0;
+  ASSERT_TRUE(FindPlaceAndMachine(game, &place, &type));
+  const int desk = game->GetFloor(0)->GetTriage()->GetId();
+  const std::wstring machine = std::to_wstring(type);
+  const std::wstring later = L"0 " + std::to_wstring(place) + L" " + machine + L" ";
+  const std::wstring fresh = game->GetMachineInformation();
+  // Each stops before the record that would buy a machine.
+  const std::wstring stops[] = {
+      L"0 " + std::to_wstring(desk) + L" " + machine + L" " + later,   // the desk stays
+      L"0 99999 " + machine + L" " + later,                            // no such point
+      L"7 " + std::to_wstring(place) + L" " + machine + L" " + later,  // no such floor
+      L"0 x 1 " + later,                                               // not a number
+      L"0 " + std::to_wstring(place) + L" 6 " + later,                 // not for sale
+  };
+  for (const std::wstring& text : stops) {
+    SCOPED_TRACE(text);
+    game->ApplyMachineInformation(text.c_str());
+    EXPECT_EQ(game->GetMachineInformation(), fresh);
+    EXPECT_EQ(game->GetFloor(0)->GetTriage()->GetId(), desk);
+  }
+}
+
+TEST_F(ProgressTest, ALongLayoutSurvivesTheFile) {
+  std::wstring layout;
+  for (int i = 0; i < 150; ++i) layout += L"1 " + std::to_wstring(100 + i) + L" -1 ";
+  ASSERT_GT(layout.size(), 1000u);
+  Set(L"machineInformation", layout.c_str());
+  ASSERT_TRUE(GetProfileStore()->Save());
+  EXPECT_EQ(OnDisk(L"machineInformation"), layout);
+}
+
 TEST_F(ProgressTest, ASaveThatCannotBeWrittenIsLoggedAndAnswersFalse) {
   int day = 0;
   float funds = 0.0f;
