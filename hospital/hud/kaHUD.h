@@ -73,6 +73,17 @@ class kaHUD {
   // clock's elapsed time to 0 (to its total when the total is not positive).
   void Reset();
 
+  // --- Called by the stage controller; narrow until the display is drawn ---
+  // Draws the display (nothing yet).
+  void Render();
+  // The point lies over one of the display's buttons (there are none yet).
+  bool IsMouseOverControl(float x, float y) const;
+  // The menu button's caption: 0 "ButtonMenu", 1 "ButtonOk", 2
+  // "ButtonContinue", 3 "ButtonCancel"; the mode follows the caption.
+  void SetMenuButtonCaption(int caption);
+  int GetMenuButtonCaption() const { return mMenuButtonCaption; }
+  // ---------------------------------------------------------------------------
+
   kaHUDClock& GetClock() { return mClock; }
   kaHUDStars& GetStars() { return mStars; }
   kaHUDAlert& GetAlerts() { return mAlerts; }
@@ -89,6 +100,7 @@ class kaHUD {
   float mSatisfactionTarget = 0.0f;
   float mSatisfactionMaximum = 0.0f;
   bool mMeterExpert = false;
+  int mMenuButtonCaption = 0;
   kaHUDClock mClock;
   kaHUDStars mStars;
   kaHUDAlert mAlerts;

@@ -239,6 +239,14 @@ class kaGame {
   // State 0 with the ground floor shown; the shell is off the building at
   // once, so play begins at the next frame.
   void UncoverHospital();
+  // --- Called by the stage controller at the end of a hospital; narrow until
+  // the shell moves: the shell is over the building at once.
+  // The covering state, the ground floor shown; the next hospital's letter
+  // follows (idle after the last hospital).
+  void CoverHospital();
+  // The president's letter; closing it starts the final helicopter departure.
+  void ShowFinalLetter();
+  // ---------------------------------------------------------------------------
   // 0 clear, 1 rain, 2 snow; the floors read it (rain overlays, splashes).
   void SetWeather(int weather) { mWeather = weather; }
   int GetWeather() const { return mWeather; }

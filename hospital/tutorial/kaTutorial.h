@@ -34,6 +34,18 @@ class kaTutorial {
   void HideArrows() {}
   void CloseWindow() {}
 
+  // --- Called by the stage controller; narrow until the steps exist -------
+  // The arrow picture; always true.
+  bool Init(const wchar_t* arrowPicture);
+  // A stage begins (no steps yet: the tutorial stays as it is).
+  void StartStage();
+  // The day starts again: the tutorial's steps from the stage's first.
+  void Reset();
+  void Update(float dt);
+  // The window and arrows (nothing yet).
+  void Render();
+  // ---------------------------------------------------------------------------
+
   // The floor may queue the nurse to that point.
   bool MayNurseWalkTo(kaActionPoint* point, kaNurse* nurse);
   // The floor may offer the dragged patient to that point, or drop it there.

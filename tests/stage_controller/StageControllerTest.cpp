@@ -1,0 +1,196 @@
+// The stage controller's rules on the real session, headless: where a game
+// begins, when the workshop opens, when Pause acts, and what each way of
+// closing the end screen leads to.
+#include <gtest/gtest.h>
+
+#include "ControllerTestUtil.h"
+#include "data/kaStringTable.h"
+#include "hud/kaHUD.h"
+#include "map/kaMapScreen.h"
+#include "menus/kaMenuOptions.h"
+#include "screens/kaEndScreen.h"
+#include "screens/kaMenuPause.h"
+
+namespace {
+
+using SC = kaStageController;
+
+TEST(StageControllerRules, WorkshopRule) {
+  struct Case {
+    int mode, hospital, stage;
+    bool enters;
+  } cases[] = {
+      {SC::kModeCampaign, 0, 1, false}, {SC::kModeCampaign, 0, 2, true},
+      {SC::kModeCampaign, 0, 9, true},  {SC::kModeCampaign, 1, 1, true},
+      {SC::kModeCampaign, 1, 5, true},  {SC::kModeCampaign, 2, 1, false},
+      {SC::kModeCampaign, 6, 3, true},  {SC::kModeEndless, 0, 2, false},
+      {SC::kModeEndless, 1, 1, false},  {SC::kModeEndless, 3, 9, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SC::EntersWorkshop(c.mode, c.hospital, c.stage), c.enters)
+        << c.mode << " " << c.hospital << " " << c.stage;
+  }
+}
+
+TEST(StageControllerRules, PauseActsOnlyInPlayTheFinalLetterAndTheOptions) {
+  struct Case {
+    int state;
+    bool windowClosed;
+    int hudMode;
+    bool acts;
+  } cases[] = {
+      {SC::kPlaying, true, 0, true},
+      {SC::kPlaying, false, 0, false},
+      {SC::kPlaying, true, 1, false},
+      {SC::kPlaying, true, 2, true},
+      {SC::kFinalLetter, true, 0, true},
+      {SC::kFinalLetter, true, 1, false},
+      {SC::kFinalLetter, false, 0, false},
+      {SC::kOptions, false, 1, true},
+      {SC::kCaption, true, 0, false},
+      {SC::kObjectives, true, 0, false},
+      {SC::kEndScreen, true, 0, false},
+      {SC::kPauseMenu, true, 0, false},
+      {SC::kHospitalLetter, true, 0, false},
+      {SC::kCutscene, true, 0, false},
+      {SC::kMap, true, 0, false},
+      {SC::kWorkshop, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SC::MayPause(c.state, c.windowClosed, c.hudMode), c.acts)
+        << c.state << " " << c.windowClosed << " " << c.hudMode;
+  }
+}
+
+class StageControllerTest : public ControllerTest {};
+
+// A new campaign opens with the story and the flight to the first
+// hospital; a campaign resumed later, an endless game and a profile naming
+// a hospital the pack lacks open with the day caption.
+TEST_F(StageControllerTest, FirstStateByStart) {
+  struct Case {
+    const char* what;
+    int mode, difficulty;
+    const wchar_t* hospital;
+    const wchar_t* stage;
+    const wchar_t* day;
+    int state, hospitalIndex, lit, dayNumber;
+  } cases[] = {
+      {"new campaign", SC::kModeCampaign, 0, nullptr, nullptr, nullptr, SC::kCutscene, 0, 1, 1},
+      {"resumed at stage 2", SC::kModeCampaign, 0, L"0", L"2", L"4", SC::kCaption, 0, 2, 4},
+      {"second hospital", SC::kModeCampaign, 0, L"1", L"1", L"1", SC::kCaption, 1, 1, 1},
+      {"hospital out of range", SC::kModeCampaign, 0, L"99", L"7", L"abc", SC::kCaption, 6, kStages,
+       1},
+      {"negative hospital", SC::kModeCampaign, 0, L"-3", L"-3", L"0", SC::kCutscene, 0, 1, 1},
+      {"endless", SC::kModeEndless, 1, L"3", L"2", L"5", SC::kCaption, -1, kStages, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshProfiles();
+    if (c.hospital) SetProgress(L"hospitalNumber", c.hospital);
+    if (c.stage) SetProgress(L"stageNumber", c.stage);
+    if (c.day) SetProgress(L"dayNumber", c.day);
+    NewSession();
+    ASSERT_TRUE(harness_.Start(c.mode, c.difficulty));
+    EXPECT_EQ(State(), c.state);
+    if (c.state == SC::kCutscene) {
+      EXPECT_EQ(Controller()->GetReturnState(), SC::kMap);
+      EXPECT_EQ(GetHUD()->mode, 2);
+    }
+    if (c.hospitalIndex >= 0) {
+      EXPECT_EQ(Controller()->GetSession()->GetHospitalIndex(), c.hospitalIndex);
+    }
+    EXPECT_EQ(GetHUD()->GetStars().lit, c.lit);
+    EXPECT_EQ(Controller()->GetDayNumber(), c.dayNumber);
+    EXPECT_EQ(gActiveGame, Controller()->GetSession());
+    EXPECT_TRUE(Controller()->IsUncoverPending());
+    harness_.Finish();
+    EXPECT_EQ(gActiveGame, nullptr);
+    EXPECT_EQ(FindGame(), nullptr);
+  }
+}
+
+// The caption reads the hospital, the day and the stage; endless mode names
+// the mode instead.
+TEST_F(StageControllerTest, TheDayCaption) {
+  SetProgress(L"hospitalNumber", L"1");
+  SetProgress(L"stageNumber", L"2");
+  SetProgress(L"dayNumber", L"5");
+  ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
+  const std::wstring name = Controller()->GetSession()->GetHospitalName();
+  const std::wstring day = GetStringTable()->GetString(L"Day");
+  const std::wstring level = GetStringTable()->GetString(L"Level");
+  EXPECT_EQ(Controller()->GetCaptionText(), name + L"\n" + day + L" 5\n" + level + L" 2");
+  harness_.Finish();
+  ASSERT_TRUE(harness_.Start(SC::kModeEndless, 0));
+  EXPECT_EQ(Controller()->GetCaptionText(), Controller()->GetSession()->GetHospitalName() + L"\n" +
+                                                GetStringTable()->GetString(L"EndlessMode") +
+                                                L"\n");
+}
+
+// Each way of closing a campaign day's end screen leads on: Try again
+// replays the day (one day later, same stage), Quit after a loss goes to
+// the menu, Done after a win writes the next day at once.
+TEST_F(StageControllerTest, EndScreenOutcomes) {
+  struct Case {
+    const char* what;
+    bool win;
+    int button;
+    int stage;  // at the start
+    int hospital;
+    int nextState;  // after the end screen left; -1: back to the menu
+    int savedStage, savedHospital, savedDay;
+  } cases[] = {
+      {"lost, try again", false, kaEndScreen::kTryAgainButton, 2, 0, SC::kBetweenDays, 2, 0, 4},
+      {"lost, quit", false, kaEndScreen::kQuitButton, 2, 0, -1, 2, 0, 3},
+      {"won, done", true, kaEndScreen::kQuitButton, 1, 1, SC::kBetweenDays, 2, 1, 4},
+      {"won, try again", true, kaEndScreen::kTryAgainButton, 1, 1, SC::kBetweenDays, 1, 1, 4},
+      {"won last stage, done", true, kaEndScreen::kQuitButton, 2, 0, SC::kHospitalLetter, 1, 1, 1},
+      {"won last stage of the last hospital", true, kaEndScreen::kQuitButton, 2, 1,
+       SC::kFinalLetter, 2, 1, 3},
+  };
+  // Two hospitals, both of one floor, on which the scripted player wins.
+  UseHospitals(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshProfiles();
+    SetProgress(L"hospitalNumber", std::to_wstring(c.hospital).c_str());
+    SetProgress(L"stageNumber", std::to_wstring(c.stage).c_str());
+    SetProgress(L"dayNumber", L"3");
+    SetProgress(L"totalFunds", L"100.000000");
+    NewSession();
+    ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
+    ControllerPilot& pilot = harness_.GetPilot();
+    pilot.playing = c.win;
+    const int button = c.button;
+    pilot.endScreenChoice = [button](const kaEndScreen&) { return button; };
+    ASSERT_TRUE(RunTo(SC::kEndScreen));
+    kaEndScreen* end = Controller()->GetEndScreen();
+    harness_.RunUntil([&] { return end->GetState() == kaEndScreen::kButtons; }, 3000);
+    ASSERT_EQ(end->IsWon(), c.win) << "the scripted player did not play as meant ";
+    const float score = end->GetFundsValue();
+    const int result = harness_.RunUntil([&] { return State() != SC::kEndScreen; }, 3000);
+    if (c.nextState < 0) {
+      EXPECT_EQ(result, SC::kToMainMenu);
+    } else {
+      EXPECT_EQ(State(), c.nextState);
+    }
+    // Between days the next one is prepared and written before its caption.
+    if (c.nextState == SC::kBetweenDays) {
+      ASSERT_TRUE(RunTo(SC::kCaption, 30));
+    }
+    EXPECT_EQ(SavedInt(L"stageNumber"), c.savedStage);
+    EXPECT_EQ(SavedInt(L"hospitalNumber"), c.savedHospital);
+    EXPECT_EQ(SavedInt(L"dayNumber"), c.savedDay);
+    // A won day adds its score to the money it began with (the workshop
+    // hands back what it was given); a new hospital starts with its own.
+    const float expected = !c.win                                 ? 100.0f
+                           : c.savedHospital != c.hospital        ? StartMoney(c.savedHospital)
+                           : c.button == kaEndScreen::kQuitButton ? 100.0f + score
+                                                                  : 100.0f;
+    EXPECT_FLOAT_EQ(SavedFloat(L"totalFunds"), expected);
+    harness_.Finish();
+  }
+}
+
+}  // namespace
