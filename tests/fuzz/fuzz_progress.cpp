@@ -6,7 +6,6 @@
 // then on); an endless best equal to the stored one is never replaced; a
 // hospital's start money is finite.
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -61,15 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // As the profiles file.
-  std::string path;
-  {
-    kaProfileStore paths;
-    paths.DisableSaving();
-    FUZZ_CHECK(paths.GetUserFilePath(&path));
-  }
-  std::error_code error;
-  std::filesystem::remove(path + ".bad", error);
-  FUZZ_CHECK(FuzzWriteFile(path, data, size));
+  FuzzWriteProfilesFile(data, size);
   LoadStore();
   const kaProgressRecord read = kaProgress::ReadRecord(kHospitals, kStages);
   FUZZ_CHECK(Within(read));

@@ -12,27 +12,9 @@ pictures=$2/test-pictures
 prefix=xvfb
 . "$(dirname "$0")/xvfb_session.sh"
 
-cat > "$profiles" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<Profiles>
-    <ProfileNames>
-        <Name>Ada</Name>
-    </ProfileNames>
-    <ProfileData>
-        <Empty></Empty>
-        <Profile>
-            <Name>Ada</Name>
+write_profiles "
             <score>4321.000000</score>
-            <hospitalNumber>5</hospitalNumber>
-        </Profile>
-    </ProfileData>
-    <Common>
-        <SoundFXVolume>0.700000</SoundFXVolume>
-        <MusicVolume>0.400000</MusicVolume>
-        <Fullscreen>0</Fullscreen>
-    </Common>
-</Profiles>
-XML
+            <hospitalNumber>5</hospitalNumber>"
 
 start_xvfb
 start_game

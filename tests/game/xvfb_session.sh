@@ -27,6 +27,30 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=no-such-backend
 profiles="$XDG_DATA_HOME/Lumra's Velorin/Media/profiles.xml"
 mkdir -p "$(dirname "$profiles")"
+# write_profiles ELEMENTS: a profiles file with one player, Ada, not the
+# current one yet, whose profile holds those elements; sounds at 0.7, music
+# at 0.4, windowed.
+write_profiles() {
+  cat > "$profiles" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<Profiles>
+    <ProfileNames>
+        <Name>Ada</Name>
+    </ProfileNames>
+    <ProfileData>
+        <Empty></Empty>
+        <Profile>
+            <Name>Ada</Name>$1
+        </Profile>
+    </ProfileData>
+    <Common>
+        <SoundFXVolume>0.700000</SoundFXVolume>
+        <MusicVolume>0.400000</MusicVolume>
+        <Fullscreen>0</Fullscreen>
+    </Common>
+</Profiles>
+XML
+}
 
 # start_xvfb: a 4:3 screen, so the game opens 800 pixels wide.
 start_xvfb() {

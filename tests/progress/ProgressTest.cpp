@@ -70,6 +70,30 @@ class ProgressTest : public SessionFixture {
     return game;
   }
 
+  // A campaign at the first hospital, with the first empty place of floor 0
+  // and a machine type that can be bought there (no bed, no comfort item).
+  kaGame* LoadWithPlace(int* place, int* type) {
+    int day = 0;
+    float funds = 0.0f;
+    kaGame* game = LoadCampaign(0, &day, &funds);
+    *place = -1;
+    for (const auto& [id, point] : game->GetFloor(0)->GetActionPoints()) {
+      if (point->GetType() == 0) {
+        *place = id;
+        break;
+      }
+    }
+    *type = -1;
+    for (int t = 2; t < 64 && *type < 0; ++t) {
+      if (t == 13 || t == 15 || t == 16 || t == 34) continue;
+      kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(t);
+      if (prototype && prototype->IsPurchasable()) *type = t;
+    }
+    EXPECT_GE(*place, 0);
+    EXPECT_GE(*type, 0);
+    return game;
+  }
+
   std::string path_;
 };
 
@@ -347,32 +371,11 @@ TEST_F(ProgressTest, SlidersLayoutAndOutfitComeBackFromTheProfile) {
   EXPECT_FLOAT_EQ(colour[3], 1.0f);
 }
 
-// The first empty place of floor 0 and a machine type that can be bought
-// there (no bed and no comfort item).
-bool FindPlaceAndMachine(kaGame* game, int* place, int* type) {
-  *place = -1;
-  for (const auto& [id, point] : game->GetFloor(0)->GetActionPoints()) {
-    if (point->GetType() == 0) {
-      *place = id;
-      break;
-    }
-  }
-  *type = -1;
-  for (int t = 2; t < 64 && *type < 0; ++t) {
-    if (t == 13 || t == 15 || t == 16 || t == 34) continue;
-    kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(t);
-    if (prototype && prototype->IsPurchasable()) *type = t;
-  }
-  return *place >= 0 && *type >= 0;
-}
-
 TEST_F(ProgressTest, ABoughtMachineComesBackWithTheLayout) {
-  int day = 0;
-  float funds = 0.0f;
-  kaGame* game = LoadCampaign(0, &day, &funds);
   int place = 0;
   int type = 0;
-  ASSERT_TRUE(FindPlaceAndMachine(game, &place, &type));
+  kaGame* game = LoadWithPlace(&place, &type);
+  ASSERT_FALSE(HasFailure());
   const std::wstring fresh = game->GetMachineInformation();
   const std::wstring emptyRecord = L"0 " + std::to_wstring(place) + L" -1 ";
   ASSERT_NE(fresh.find(emptyRecord), std::wstring::npos);
@@ -390,6 +393,8 @@ TEST_F(ProgressTest, ABoughtMachineComesBackWithTheLayout) {
 
   // A new session from the file: the machine stands there again.
   SetProfileStoreForTest(nullptr);
+  int day = 0;
+  float funds = 0.0f;
   game = LoadCampaign(0, &day, &funds);
   EXPECT_EQ(game->GetMachineInformation(), layout);
   // Cleared, every place is empty; the saved layout brings all back, as a
@@ -403,12 +408,10 @@ TEST_F(ProgressTest, ABoughtMachineComesBackWithTheLayout) {
 }
 
 TEST_F(ProgressTest, ALayoutStopsAtARecordItCannotApply) {
-  int day = 0;
-  float funds = 0.0f;
-  kaGame* game = LoadCampaign(0, &day, &funds);
   int place = 0;
   int type = 0;
-  ASSERT_TRUE(FindPlaceAndMachine(game, &place, &type));
+  kaGame* game = LoadWithPlace(&place, &type);
+  ASSERT_FALSE(HasFailure());
   const int desk = game->GetFloor(0)->GetTriage()->GetId();
   const std::wstring machine = std::to_wstring(type);
   const std::wstring later = L"0 " + std::to_wstring(place) + L" " + machine + L" ";
