@@ -46,6 +46,11 @@ void ControllerPilot::Press(int key) {
 }
 
 ControllerPilot::Input ControllerPilot::Next(kaStageController* controller) {
+  if (hold) {
+    mLast.down = false;
+    mLast.key = 0;
+    return mLast;
+  }
   if (mQueue.empty() && controller) {
     kaGame* game = controller->GetSession();
     switch (controller->GetState()) {

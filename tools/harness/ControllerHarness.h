@@ -43,6 +43,9 @@ class ControllerPilot {
   // the pause menu is clicked; it clears once chosen.
   int pauseChoice = 0;
 
+  // While set, nobody touches anything (a screen held still to be looked at).
+  bool hold = false;
+
   // The input of the next frame.
   Input Next(kaStageController* controller);
   // Into the engine for its next frame: the pointer, and the button and key
