@@ -194,3 +194,111 @@ TEST_F(StageControllerTest, EndScreenOutcomes) {
 }
 
 }  // namespace
+
+namespace {
+
+class StageControllerInputTest : public ControllerTest {
+ protected:
+  // One frame with that pointer, straight to the controller.
+  void Frame(bool down) {
+    ControllerPilot::Input next;
+    next.down = down;
+    ControllerPilot::Inject(last_, next);
+    last_ = next;
+    ASSERT_TRUE(hge_->Test_RunFrame());
+    Controller()->Update(kDt);
+  }
+  void Click() {
+    Frame(true);
+    Frame(false);
+  }
+  ControllerPilot::Input last_;
+};
+
+// The click that brings the window back never skips the story; the next
+// one does. Outside a story the focus coming back arms the click at once.
+TEST_F(StageControllerInputTest, TheClickThatReturnsTheFocusDoesNotSkipTheStory) {
+  ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
+  ASSERT_EQ(State(), SC::kCutscene);
+  EXPECT_TRUE(Controller()->IsCutsceneClickArmed());
+  Controller()->OnFocusLost();
+  EXPECT_EQ(State(), SC::kCutscene);  // no pause menu over a story
+  EXPECT_FALSE(Controller()->IsCutsceneClickArmed());
+  Controller()->OnFocusGain();
+  EXPECT_TRUE(Controller()->IsFocusReturnedInCutscene());
+  Click();
+  EXPECT_EQ(State(), SC::kCutscene);
+  EXPECT_TRUE(Controller()->IsCutsceneClickArmed());
+  Click();
+  EXPECT_EQ(State(), SC::kMap);
+  EXPECT_EQ(GetHUD()->mode, 0);
+}
+
+// The campaign's count of patients who left is never reset during the day:
+// the end screen's row shows them all. In endless mode each one costs a
+// life and the count starts again.
+TEST_F(StageControllerInputTest, PatientsWhoLeft) {
+  struct Case {
+    int mode;
+    int left;
+    int leftAfter, livesLost;
+  } cases[] = {{SC::kModeCampaign, 5, 5, 0}, {SC::kModeEndless, 1, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    FreshProfiles();
+    SetProgress(L"stageNumber", L"2");
+    NewSession();
+    ASSERT_TRUE(harness_.Start(c.mode, 0));
+    harness_.GetPilot().playing = false;
+    ASSERT_TRUE(RunTo(SC::kPlaying));
+    const int lives = GetHUD()->GetStars().lit;
+    GetHUD()->leftCount = c.left;
+    Frame(false);
+    EXPECT_EQ(GetHUD()->leftCount, c.leftAfter);
+    EXPECT_EQ(GetHUD()->GetStars().lit, lives - c.livesLost);
+    if (c.mode == SC::kModeCampaign) {
+      ASSERT_TRUE(RunTo(SC::kEndScreen));
+      EXPECT_EQ(Controller()->GetEndScreen()->GetRowTarget(kaEndScreen::kLeftRow),
+                float(GetHUD()->leftCount));
+      EXPECT_GE(GetHUD()->leftCount, c.left);
+    }
+    harness_.Finish();
+  }
+}
+
+// Endless: a game goes on while lives are left, ends when none is; Try
+// again refills them, Quit after it goes back to the menu; a score above the
+// best becomes the best, one at it does not.
+TEST_F(StageControllerInputTest, EndlessLives) {
+  ASSERT_TRUE(GetProfileStore()->SetProfileFloat(L"Ada", L"BestEndlessScore0", 1e9f));
+  ASSERT_TRUE(harness_.Start(SC::kModeEndless, 0));
+  ControllerPilot& pilot = harness_.GetPilot();
+  pilot.playing = false;
+  ASSERT_TRUE(RunTo(SC::kPlaying));
+  const int lives = GetHUD()->GetStars().lit;
+  ASSERT_GT(lives, 1);
+  // All lives but one lost: play goes on.
+  GetHUD()->GetStars().lit = 1;
+  Frame(false);
+  EXPECT_EQ(State(), SC::kPlaying);
+  GetHUD()->leftCount = 1;
+  Frame(false);
+  EXPECT_EQ(GetHUD()->GetStars().lit, 0);
+  Frame(false);
+  ASSERT_EQ(State(), SC::kEndScreen);
+  EXPECT_TRUE(Controller()->GetEndScreen()->IsLost());
+  // Try again (the default after a loss): a new day, all lives back.
+  ASSERT_TRUE(RunTo(SC::kCaption));
+  EXPECT_EQ(GetHUD()->GetStars().lit, lives);
+  EXPECT_FLOAT_EQ(GetProfileStore()->GetFloat(L"BestEndlessScore0"), 1e9f);
+  // A best of 0 is beaten by any score above it; Quit ends the game.
+  ASSERT_TRUE(GetProfileStore()->SetProfileFloat(L"Ada", L"BestEndlessScore0", 0.0f));
+  ASSERT_TRUE(RunTo(SC::kPlaying));
+  GetHUD()->AddMoney(40.0f);
+  GetHUD()->GetStars().lit = 0;
+  pilot.endScreenChoice = [](const kaEndScreen&) { return int(kaEndScreen::kQuitButton); };
+  EXPECT_EQ(harness_.RunUntil([] { return false; }, 3000), SC::kToMainMenu);
+  EXPECT_GT(GetProfileStore()->GetFloat(L"BestEndlessScore0"), 0.0f);
+}
+
+}  // namespace
