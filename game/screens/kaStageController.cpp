@@ -481,10 +481,17 @@ void kaStageController::UpdateMap(float dt) {
 
 // ---- letters ---------------------------------------------------------------------------------
 
+void kaStageController::AnswerLetterWithoutButton() {
+  kaHUD* hud = GetHUD();
+  if (hud->clickedId != 0) return;
+  if (mLeftReleased || GetEngine()->Input_GetKey() == hgeKey::Enter) hud->clickedId = 1;
+}
+
 void kaStageController::UpdateHospitalLetter(float dt) {
   UpdateVehicles(dt);
   kaHUD* hud = GetHUD();
   hud->Update(dt);
+  AnswerLetterWithoutButton();
   if (hud->clickedId == 1) mSession->CloseLetter();
   hud->clickedId = 0;
   mSession->Update(dt);
@@ -501,6 +508,7 @@ void kaStageController::UpdateFinalLetter(float dt) {
   const int state = mSession->GetState();
   if (state == kaGame::kLetter) {
     hud->Update(dt);
+    AnswerLetterWithoutButton();
     if (hud->clickedId == 1) mSession->CloseLetter();
     hud->clickedId = 0;
   } else if (state == kaGame::kIdle) {
@@ -711,6 +719,7 @@ void kaStageController::HandleMouse() {
   GetMouse()->UpdatePosition();
 
   const bool left = engine->Input_GetKeyState(hgeKey::LButton);
+  mLeftReleased = !left && (mButtonsHeld & kLeftHeld);
   if (left && !(mButtonsHeld & kLeftHeld)) {
     if (mState == kPlaying && !GetHUD()->IsMouseOverControl(x, y)) {
       mSession->MouseDown(x, y, kaGame::kLeftButton);

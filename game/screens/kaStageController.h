@@ -140,6 +140,9 @@ class kaStageController {
   // The ambulance leaves and the stretcher goes back while a screen covers
   // the hospital.
   void UpdateVehicles(float dt);
+  // Narrow until the head-up display has its OK button: a click anywhere or
+  // Enter answers a letter as that button would.
+  void AnswerLetterWithoutButton();
   // The shown floor lets go of a dragged patient.
   void CancelDrag();
   // The day's score: the head-up display's money in points.
@@ -153,6 +156,8 @@ class kaStageController {
   int mState = kCaption;
   int mReturnState = kCaption;
   int mButtonsHeld = 0;
+  // The left button went up this frame.
+  bool mLeftReleased = false;
   float mLastMouseX = -1.0f;
   float mLastMouseY = -1.0f;
   int mPauseChoice = 0;

@@ -21,10 +21,10 @@ void ControllerPilot::Reset() {
 }
 
 void ControllerPilot::Click(const hgeGUIObject* control) {
-  if (!control) return;
   Input at = mLast;
-  at.x = (control->rect.x1 + control->rect.x2) / 2.0f;
-  at.y = (control->rect.y1 + control->rect.y2) / 2.0f;
+  // No control: the middle of the screen.
+  at.x = control ? (control->rect.x1 + control->rect.x2) / 2.0f : GetScreenWidth() / 2.0f;
+  at.y = control ? (control->rect.y1 + control->rect.y2) / 2.0f : GetScreenHeight() / 2.0f;
   at.down = false;
   at.key = 0;
   mQueue.push_back(at);
@@ -108,8 +108,10 @@ ControllerPilot::Input ControllerPilot::Next(kaStageController* controller) {
       }
       case kaStageController::kHospitalLetter:
       case kaStageController::kFinalLetter:
-        // What the head-up display's OK button does once it has one.
-        if (game->GetState() == kaGame::kLetter) game->CloseLetter();
+        // A click answers a letter.
+        if (game->GetState() == kaGame::kLetter) {
+          Click(nullptr);
+        }
         break;
       default:
         break;

@@ -8,8 +8,8 @@
 // clicks OK on the objectives panel; in play it lets the scripted player act
 // (or nobody, for a day meant to be lost); on the end screen it clicks the
 // button its choice names and answers a question Yes; in the pause menu it
-// clicks the button asked for and answers Yes. A letter is closed as the head-
-// up display's OK button closes it (the display has no buttons yet).
+// clicks the button asked for and answers Yes; a letter it answers with a
+// click.
 //
 // The caller installs the services (StageHarness::InstallServices) and a
 // profiles store with a current player.
