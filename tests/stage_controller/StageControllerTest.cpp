@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "ControllerTestUtil.h"
+#include "app/kaScreenStateMachine.h"
+#include "app/kaStartup.h"
 #include "data/kaStringTable.h"
 #include "hud/kaHUD.h"
 #include "map/kaMapScreen.h"
 #include "menus/kaMenuOptions.h"
 #include "screens/kaEndScreen.h"
 #include "screens/kaMenuPause.h"
+#include "ui/kaMenuCheckBox.h"
 
 namespace {
 
@@ -299,6 +302,77 @@ TEST_F(StageControllerInputTest, EndlessLives) {
   pilot.endScreenChoice = [](const kaEndScreen&) { return int(kaEndScreen::kQuitButton); };
   EXPECT_EQ(harness_.RunUntil([] { return false; }, 3000), SC::kToMainMenu);
   EXPECT_GT(GetProfileStore()->GetFloat(L"BestEndlessScore0"), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class StageControllerWindowTest : public ControllerTest {
+ protected:
+  void TearDown() override {
+    // The harness owns the controller the screen state machine was lent.
+    gStageController = nullptr;
+    gHasFocus = true;
+    gScreenState = kScreenLogos;
+    hge_->System_SetStateBool(hgeState::Windowed, true);
+    ControllerTest::TearDown();
+  }
+};
+
+// Without the focus the game's frames stop, except while the pause menu
+// flies in (the focus lost opened it), so that it settles.
+TEST_F(StageControllerWindowTest, UnfocusedFramesRunOnlyWhileThePauseMenuMoves) {
+  SetProgress(L"stageNumber", L"2");
+  ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
+  harness_.GetPilot().playing = false;
+  ASSERT_TRUE(RunTo(SC::kPlaying));
+  gStageController = Controller();
+  gScreenState = kScreenInGame;
+  OnFocusLost();
+  EXPECT_FALSE(gHasFocus);
+  ASSERT_EQ(State(), SC::kPauseMenu);
+  const kaMenuPause* menu = Controller()->GetPauseMenu();
+  EXPECT_TRUE(IsPauseMenuMoving());
+  int frames = 0;
+  while (IsPauseMenuMoving() && frames < 2000) {
+    ASSERT_TRUE(hge_->Test_RunFrame());
+    ASSERT_FALSE(FrameFunc());
+    ++frames;
+  }
+  EXPECT_EQ(menu->GetState(), kaMenuPause::kIdle);
+  // Settled: a frame changes nothing.
+  const float elapsed = Controller()->GetSession()->GetElapsed();
+  ASSERT_FALSE(FrameFunc());
+  EXPECT_EQ(menu->GetState(), kaMenuPause::kIdle);
+  EXPECT_EQ(Controller()->GetSession()->GetElapsed(), elapsed);
+  OnFocusGain();
+  EXPECT_TRUE(gHasFocus);
+  EXPECT_EQ(State(), SC::kPauseMenu);  // the player resumes
+}
+
+// A switch between window and full screen during a game: the open options
+// show it, otherwise only the setting in memory follows.
+TEST_F(StageControllerWindowTest, AWindowSwitchDuringAGame) {
+  SetProgress(L"stageNumber", L"2");
+  ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
+  harness_.GetPilot().playing = false;
+  ASSERT_TRUE(RunTo(SC::kPlaying));
+  gStageController = Controller();
+  gScreenState = kScreenInGame;
+  hge_->System_SetStateBool(hgeState::Windowed, false);
+  OnGfxRestore();
+  EXPECT_EQ(std::wstring(GetProfileStore()->GetCommonValue(L"Fullscreen")), L"1");
+  harness_.GetPilot().pauseChoice = kaMenuPause::kOptions;
+  ASSERT_TRUE(RunTo(SC::kOptions));
+  harness_.RunUntil(
+      [&] { return Controller()->GetOptions()->GetState() == kaMenuOptions::kActive; }, 600);
+  hge_->System_SetStateBool(hgeState::Windowed, true);
+  OnGfxRestore();
+  EXPECT_EQ(Controller()->GetOptions()->GetFullscreenBox()->GetValue(), 0.0f);
+  kaProfileStore saved;
+  ASSERT_TRUE(saved.Load());
+  EXPECT_EQ(std::wstring(saved.GetCommonValue(L"Fullscreen")), L"0");
 }
 
 }  // namespace
