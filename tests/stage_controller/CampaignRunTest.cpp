@@ -169,4 +169,29 @@ TEST_F(CampaignRunTest, PauseMenuOptionsAndRestart) {
   EXPECT_EQ(harness_.RunUntil([] { return false; }, 3000), SC::kToMainMenu);
 }
 
+// Restart in the day's last quarter ends the day's sounds: the stress
+// music gives way to the hospital's own at once, as at the end of a day, and
+// nothing of the old day plays on under the next caption.
+TEST_F(CampaignRunTest, RestartEndsTheDaysSounds) {
+  SetProgress(L"stageNumber", L"2");
+  ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
+  ControllerPilot& pilot = harness_.GetPilot();
+  pilot.playing = false;
+  ASSERT_TRUE(RunTo(SC::kPlaying));
+  kaGame* game = Controller()->GetSession();
+  harness_.RunUntil([&] { return game->IsTimeRunningOut(); }, int(kDaySeconds / kDt));
+  harness_.RunUntil([] { return false; }, 10);
+  const std::wstring stress = L"Media\\Audio\\stressHospital1.ogg";
+  const std::wstring calm = L"Media\\Audio\\hospital1.ogg";
+  ASSERT_EQ(StageHarness::CountMusic(stress), 1);
+  const int calmBefore = StageHarness::CountMusic(calm);
+  pilot.pauseChoice = kaMenuPause::kRestart;
+  ASSERT_TRUE(RunTo(SC::kBetweenDays));
+  EXPECT_EQ(StageHarness::CountMusic(calm), calmBefore + 1);
+  ASSERT_TRUE(RunTo(SC::kCaption));
+  ASSERT_TRUE(RunTo(SC::kPlaying));
+  EXPECT_FALSE(game->IsTimeRunningOut());
+  EXPECT_EQ(StageHarness::CountMusic(stress), 1);
+}
+
 }  // namespace
