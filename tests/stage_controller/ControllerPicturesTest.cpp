@@ -58,6 +58,9 @@ TEST_F(ControllerPicturesTest, TheScreensOfTheFirstDays) {
   ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
   ControllerPilot& pilot = harness_.GetPilot();
   kaStageController* game = Controller();
+  const auto captionShown = [&] {
+    return State() == SC::kCaption && game->GetCaptionCarrier()->IsFadeDone();
+  };
 
   // The story, left to run a little before Enter skips it.
   pilot.playing = false;
@@ -69,8 +72,7 @@ TEST_F(ControllerPicturesTest, TheScreensOfTheFirstDays) {
   }));
   Wait(1.0f);
   Keep("2-flight");
-  ASSERT_TRUE(DrawUntil(
-      [&] { return State() == SC::kCaption && game->GetCaptionCarrier()->IsFadeDone(); }));
+  ASSERT_TRUE(DrawUntil(captionShown));
   Keep("3-caption");
   ASSERT_TRUE(DrawUntil([&] {
     return State() == SC::kObjectives &&
@@ -91,8 +93,7 @@ TEST_F(ControllerPicturesTest, TheScreensOfTheFirstDays) {
   }));
   Wait(3.0f);
   Keep("7-end");
-  ASSERT_TRUE(DrawUntil(
-      [&] { return State() == SC::kCaption && game->GetCaptionCarrier()->IsFadeDone(); }));
+  ASSERT_TRUE(DrawUntil(captionShown));
   Keep("8-next-caption");
 }
 

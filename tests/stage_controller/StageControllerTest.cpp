@@ -318,17 +318,22 @@ class StageControllerWindowTest : public ControllerTest {
     hge_->System_SetStateBool(hgeState::Windowed, true);
     ControllerTest::TearDown();
   }
+  // A day resumed at stage 2 in play, nobody playing, lent to the screen
+  // state machine as its running game.
+  void PlayInTheWindow() {
+    SetProgress(L"stageNumber", L"2");
+    ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
+    harness_.GetPilot().playing = false;
+    ASSERT_TRUE(RunTo(SC::kPlaying));
+    gStageController = Controller();
+    gScreenState = kScreenInGame;
+  }
 };
 
 // Without the focus the game's frames stop, except while the pause menu
 // flies in (the focus lost opened it), so that it settles.
 TEST_F(StageControllerWindowTest, UnfocusedFramesRunOnlyWhileThePauseMenuMoves) {
-  SetProgress(L"stageNumber", L"2");
-  ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
-  harness_.GetPilot().playing = false;
-  ASSERT_TRUE(RunTo(SC::kPlaying));
-  gStageController = Controller();
-  gScreenState = kScreenInGame;
+  ASSERT_NO_FATAL_FAILURE(PlayInTheWindow());
   OnFocusLost();
   EXPECT_FALSE(gHasFocus);
   ASSERT_EQ(State(), SC::kPauseMenu);
@@ -354,12 +359,7 @@ TEST_F(StageControllerWindowTest, UnfocusedFramesRunOnlyWhileThePauseMenuMoves) 
 // A switch between window and full screen during a game: the open options
 // show it, otherwise only the setting in memory follows.
 TEST_F(StageControllerWindowTest, AWindowSwitchDuringAGame) {
-  SetProgress(L"stageNumber", L"2");
-  ASSERT_TRUE(harness_.Start(SC::kModeCampaign, 0));
-  harness_.GetPilot().playing = false;
-  ASSERT_TRUE(RunTo(SC::kPlaying));
-  gStageController = Controller();
-  gScreenState = kScreenInGame;
+  ASSERT_NO_FATAL_FAILURE(PlayInTheWindow());
   hge_->System_SetStateBool(hgeState::Windowed, false);
   OnGfxRestore();
   EXPECT_EQ(std::wstring(GetProfileStore()->GetCommonValue(L"Fullscreen")), L"1");
