@@ -15,6 +15,9 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAILED: $*"
+  # The last look at the screen, to see what it showed instead.
+  [ -f "$home/probe.png" ] && cp "$home/probe.png" "$pictures/$prefix-failed.png" &&
+    echo "the screen then: $pictures/$prefix-failed.png"
   [ -f "$home/game.log" ] && cat "$home/game.log"
   exit 1
 }
