@@ -21,6 +21,8 @@
 #include "scene/kaCamera.h"
 #include "scene/kaFadeLinear.h"
 #include "scene/kaObject.h"
+#include "screens/kaMenuPause.h"
+#include "screens/kaStageController.h"
 #include "ui/kaMenuButtonAttach.h"
 
 kaMenuMain* gMainMenu = nullptr;
@@ -84,6 +86,10 @@ void ReturnFromGame(int nextState) {
   gMainMenu->PlayMusic();
   FadeMenuBackground(0.0f, 1.0f, GetMenuTuning().menuFadeInSpeed);
 }
+void DeleteStageController() {
+  delete gStageController;
+  gStageController = nullptr;
+}
 }  // namespace
 
 bool CreateLogoSequence() {
@@ -135,12 +141,28 @@ void EnterEndlessMenu() {
   gMenuEndless->Show();
 }
 
-void StartGame(int /*mode*/, int /*difficulty*/) {
+void StartGame(int mode, int difficulty) {
   gScreenState = kScreenMenuFadeOutOverGame;
-  // The stage controller, once it exists, is made and started here with
-  // the mode and difficulty; until then there is no game to fade to, and
-  // the in-game state leads straight back to the menu.
+  DeleteStageController();
+  gStageController = new kaStageController();
+  if (!gStageController->Start(mode, difficulty)) {
+    // A game that cannot be set up (a data file of the pack missing or
+    // damaged) is not played half made: the menu stays.
+    GetEngine()->System_Log(L"The game could not be started; back to the main menu.");
+    DeleteStageController();
+    gMainMenu->SetBackgroundAlpha(1.0f);
+    BackToMainMenu(true);
+    return;
+  }
   FadeMenuBackground(1.0f, 0.0f, GetMenuTuning().menuFadeOutSpeed);
+}
+
+bool IsPauseMenuMoving() {
+  if (!gStageController || gStageController->GetState() != kaStageController::kPauseMenu) {
+    return false;
+  }
+  const kaMenuPause* menu = gStageController->GetPauseMenu();
+  return menu && menu->GetState() != kaMenuPause::kIdle;
 }
 
 bool UpdateMainMenuScreen(float dt) {
@@ -203,9 +225,9 @@ bool UpdateMainMenuScreen(float dt) {
 
 bool FrameFunc() {
   HGE* hge = GetEngine();
-  if (!gHasFocus) {
-    // Nothing advances while the window has no focus (the pause menu's
-    // exception joins with the game).
+  if (!gHasFocus && !IsPauseMenuMoving()) {
+    // Nothing advances while the window has no focus, except the pause menu
+    // finishing its flight.
     Sleep_Ms(kUnfocusedSleepMs);
     return false;
   }
@@ -266,18 +288,22 @@ bool FrameFunc() {
       }
       GetMouse()->UpdatePosition();
       break;
-    case kScreenInGame:
-      // The stage controller's update answers here once it exists (4 back to
-      // the menu, 5 quit, 6 campaign completed); without a game there is
-      // nothing to play, which counts as "back to the main menu".
-      ReturnFromGame(kScreenMenuFadeInOverGame);
+    case kScreenInGame: {
+      const int result =
+          gStageController ? gStageController->Update(dt) : kaStageController::kToMainMenu;
+      if (result == kaStageController::kQuitProgram) return true;
+      if (result == kaStageController::kToMainMenu) {
+        ReturnFromGame(kScreenMenuFadeInOverGame);
+      } else if (result == kaStageController::kCampaignCompleted) {
+        ReturnFromGame(kScreenMenuFadeInAfterCampaign);
+      }
       break;
+    }
     case kScreenMenuFadeInOverGame:
       gMainMenu->Update(dt);
       if (gMainMenu->IsFading()) break;
       BackToMainMenu(true);
-      // The stage controller is deleted here once it exists.
-      gStageController = nullptr;
+      DeleteStageController();
       break;
     case kScreenMenuFadeOutOverGame:
       gMainMenu->Update(dt);
@@ -288,7 +314,7 @@ bool FrameFunc() {
       if (gMainMenu->IsFading()) break;
       gScreenState = kScreenMenuLogoBeforeCredits;
       gMainMenu->ShowLogo();
-      gStageController = nullptr;
+      DeleteStageController();
       break;
     case kScreenMenuLogoBeforeCredits:
       gMainMenu->Update(dt);
@@ -344,12 +370,14 @@ bool RenderFunc() {
       mouse->Render();
       break;
     case kScreenInGame:
-      // The stage controller draws the game here once it exists.
+      // The game draws the cursor itself where it shows one.
+      if (gStageController) gStageController->Render();
       break;
     case kScreenMenuFadeInOverGame:
     case kScreenMenuFadeOutOverGame:
     case kScreenMenuFadeInAfterCampaign:
-      // The game first, once it exists, then the menu over it.
+      // The game, then the menu fading over it.
+      if (gStageController) gStageController->Render();
       gMainMenu->Render();
       break;
     case kScreenMenuLogoBeforeCredits:

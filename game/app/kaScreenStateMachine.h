@@ -60,7 +60,10 @@ bool BuildMainMenu();
 void EnterEndlessMenu();
 // A campaign (mode 0) or an endless game (mode 1, difficulty 0 to 2): the
 // menu fades out over it.
+// A game that cannot be set up is deleted at once and the menu stays.
 void StartGame(int mode, int difficulty);
+// The game's pause menu is still flying in or out (frames run unfocused).
+bool IsPauseMenuMoving();
 
 // Start-up: the logo sequence is made and built; false ends the start-up.
 bool CreateLogoSequence();

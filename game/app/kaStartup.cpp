@@ -9,8 +9,8 @@
 #include "Desktop.h"
 #include "InstanceLock.h"
 #include "UserFolders.h"
-#include "app/kaScreenStateMachine.h"
 #include "actionpoints/kaActionPointCatalogue.h"
+#include "app/kaScreenStateMachine.h"
 #include "assets/kaAnimationTable.h"
 #include "assets/kaFontCache.h"
 #include "assets/kaTextureManager.h"
@@ -19,12 +19,13 @@
 #include "data/kaGlobals.h"
 #include "data/kaProfileStore.h"
 #include "data/kaStringTable.h"
+#include "hgeSprite.h"
 #include "input/kaDeadKeyTable.h"
 #include "input/kaMouse.h"
-#include "hgeSprite.h"
 #include "kaEngine.h"
 #include "menus/kaMenuOptions.h"
 #include "scene/kaObject.h"
+#include "screens/kaStageController.h"
 #include "session/kaGame.h"
 
 int gScreenState = kScreenLogos;
@@ -208,8 +209,8 @@ bool InitGame() {
   if (!CreateLogoSequence()) return false;
   // 7. Mouse cursor.
   Step("cursor");
-  GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7,
-                        9, 32);
+  GetMouse()->SetCursor(GetTextureManager()->GetTexture(L"Media\\Textures\\cursor.dds"), 3, 7, 9,
+                        32);
   // 8. Language strings; the selected language may fall back to the default.
   Step("language");
   if (!GetStringTable()->LoadDefault()) {
@@ -264,6 +265,8 @@ void ShutdownGame() {
   // before the action-point catalogue and the animation table: its floors
   // use their prototypes and records.
   Step("running game");
+  delete gStageController;
+  gStageController = nullptr;
   DeleteRunningGame();
   Step("catalogue");
   DeleteActionPointCatalogue();
@@ -304,11 +307,15 @@ void ShutdownGame() {
 bool OnFocusLost() {
   gHasFocus = false;
   GetSound()->SetStreamingEnabled(false);
+  // A running game pauses where it may.
+  if (gStageController) gStageController->OnFocusLost();
   return false;
 }
 
 bool OnFocusGain() {
   gHasFocus = true;
+  if (gStageController) gStageController->OnFocusGain();
+  // Sounds paused by the pause menu stay paused.
   GetSound()->SetStreamingEnabled(true);
   return false;
 }
@@ -317,9 +324,11 @@ bool OnGfxRestore() {
   if (gScreenState == kScreenOptions && gMenuOptions) {
     // The open options window shows the new mode and stores it.
     gMenuOptions->SyncFullscreen();
+  } else if (gScreenState == kScreenInGame && gStageController) {
+    // The game's own options do the same while they are open.
+    gStageController->OnGfxRestore();
   } else {
-    // In a game the stage controller's options will do the same once they
-    // exist; elsewhere the setting follows the window (saved later).
+    // Elsewhere the setting follows the window (saved later).
     GetProfileStore()->SetFullscreen(!GetEngine()->System_GetStateBool(hgeState::Windowed));
   }
   return true;

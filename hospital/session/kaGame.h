@@ -137,6 +137,8 @@ class kaGame {
     mHospitalsFile = hospitals;
     mLevelsFile = levels;
   }
+  const std::wstring& GetHospitalsFile() const { return mHospitalsFile; }
+  const std::wstring& GetLevelsFile() const { return mLevelsFile; }
 
   // New floors, empty (LoadHospital fills them; tools and tests fill them by
   // hand): count of them (clamped to 0..4), indices set, the top floor on

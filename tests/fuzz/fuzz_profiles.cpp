@@ -62,15 +62,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string path;
-  {
-    kaProfileStore paths;
-    paths.DisableSaving();
-    FUZZ_CHECK(paths.GetUserFilePath(&path));
-  }
+  const std::string path = FuzzWriteProfilesFile(data, size);
   std::error_code error;
-  std::filesystem::remove(path + ".bad", error);
-  FUZZ_CHECK(FuzzWriteFile(path, data, size));
 
   kaProfileStore first;
   FUZZ_CHECK(first.Load());  // the user's file, or the media folder's copy

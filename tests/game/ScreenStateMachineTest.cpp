@@ -1,6 +1,7 @@
 // The screen state machine through the engine's frame loop, headless: every
-// main-menu choice to its screen and back, Play without a player, the games
-// that are not there yet coming back to the menu, and quitting.
+// main-menu choice to its screen and back, Play without a player, a campaign
+// and the endless games started and left through the pause menu, a game that
+// cannot start, and quitting.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,9 +9,12 @@
 #include <vector>
 
 #include "../menus/MenuTestUtil.h"
+#include "ControllerHarness.h"
+#include "actionpoints/kaActionPointCatalogue.h"
 #include "app/kaLogoSequence.h"
 #include "app/kaScreenStateMachine.h"
 #include "app/kaStartup.h"
+#include "assets/kaAnimationTable.h"
 #include "menus/kaMenuCredits.h"
 #include "menus/kaMenuEndless.h"
 #include "menus/kaMenuHighscores.h"
@@ -19,6 +23,9 @@
 #include "menus/kaMenuProfile.h"
 #include "scene/kaFadeLinear.h"
 #include "scene/kaObject.h"
+#include "screens/kaMenuPause.h"
+#include "screens/kaStageController.h"
+#include "session/kaGame.h"
 #include "ui/kaMenuButton.h"
 #include "ui/kaMenuButtonAttach.h"
 #include "ui/kaMenuCheckBox.h"
@@ -44,6 +51,11 @@ class ScreenStateMachineTest : public MenuScreenTest {
     hge_->System_SetStateFunc(hgeState::RenderFunc, nullptr);
     hge_->System_SetStateFunc(hgeState::GfxRestoreFunc, nullptr);
     hge_->System_SetStateBool(hgeState::Windowed, true);
+    delete gStageController;
+    gStageController = nullptr;
+    DeleteRunningGame();
+    DeleteActionPointCatalogue();
+    DeleteAnimationTable();
     DeleteMenuScreens();
     DeleteLogoSequence();
     gScreenState = kScreenLogos;
@@ -187,26 +199,62 @@ TEST_F(ScreenStateMachineTest, PlayWithoutAPlayerOpensTheProfileScreen) {
   EXPECT_EQ(std::count(passed.begin(), passed.end(), int(kScreenMenuFadeOutOverGame)), 0);
 }
 
-// Play and the endless difficulties start no game yet: the menu fades out
-// over where the game will be and straight back in, logo and all.
-TEST_F(ScreenStateMachineTest, PlayAndTheDifficultiesComeBackToTheMenu) {
-  AddPlayers({L"Ada"});
-  ASSERT_TRUE(GetProfileStore()->SetProfileInt(
-      L"Ada", L"hospitalNumber", kaMenuEndless::UnlockHospital(kaMenuEndless::kHard)));
-  StartAtTheMenu();
-  Passed();
+// Play and the endless difficulties start a game: the menu fades out over
+// it, the game runs, and leaving it through the pause menu's Main menu fades
+// the menu back in, logo and all, and ends the game.
+class GameFromTheMenuTest : public ScreenStateMachineTest {
+ protected:
+  void SetUp() override {
+    ScreenStateMachineTest::SetUp();
+    // Longer frames: a game's screens take many of them.
+    hge_->Test_SetFixedDelta(1.0f / 24.0f);
+    ASSERT_TRUE(GetAnimationTable()->Load());
+    ASSERT_TRUE(GetActionPointCatalogue()->Load());
+    AddPlayers({L"Ada"});
+    ASSERT_TRUE(GetProfileStore()->SetProfileInt(
+        L"Ada", L"hospitalNumber", kaMenuEndless::UnlockHospital(kaMenuEndless::kHard)));
+    StartAtTheMenu();
+    Passed();
+  }
+  // The player leaves the game at its first chance: in play, Escape and
+  // Main menu.
+  void PlayAndLeave(int mode) {
+    ASSERT_TRUE(Run([] { return gScreenState == kScreenInGame; }));
+    ASSERT_NE(gStageController, nullptr);
+    EXPECT_EQ(gStageController->GetSession()->GetMode(), mode);
+    ControllerPilot pilot;
+    pilot.playing = false;
+    pilot.pauseChoice = kaMenuPause::kMainMenu;
+    ControllerPilot::Input last;
+    for (int frame = 0; frame < 20000 && gScreenState == kScreenInGame; ++frame) {
+      const ControllerPilot::Input in = pilot.Next(gStageController);
+      ControllerPilot::Inject(last, in);
+      last = in;
+      ASSERT_TRUE(hge_->Test_RunFrame());
+      mSeen.push_back(gScreenState);
+    }
+    ControllerPilot::Inject(last, ControllerPilot::Input());
+    ASSERT_TRUE(BackAtTheMenu());
+    EXPECT_EQ(gStageController, nullptr);
+    EXPECT_EQ(FindGame(), nullptr);
+  }
   const std::vector<int> roundTrip = {kScreenMainMenu, kScreenMenuFadeOutOverGame, kScreenInGame,
                                       kScreenMenuFadeInOverGame, kScreenMainMenu};
+};
+
+TEST_F(GameFromTheMenuTest, Play) {
   Choose(kChoicePlay);
   ASSERT_TRUE(Run([] { return gScreenState != kScreenMainMenu; }));
   EXPECT_EQ(gScreenState, kScreenMenuFadeOutOverGame);
   EXPECT_TRUE(gMainMenu->IsFading());
   EXPECT_LT(gMainMenu->GetLogo()->GetY(), 0.0f);  // the logo left with it
-  ASSERT_TRUE(BackAtTheMenu());
+  PlayAndLeave(kaGame::kModeCampaign);
   EXPECT_EQ(Passed(), roundTrip);
   EXPECT_FLOAT_EQ(gMainMenu->GetBackground()->GetAlpha(), 1.0f);
   EXPECT_GT(gMainMenu->GetLogo()->GetY(), 0.0f);
+}
 
+TEST_F(GameFromTheMenuTest, TheEndlessDifficulties) {
   for (int id : {kaMenuEndless::kEasy, kaMenuEndless::kMedium, kaMenuEndless::kHard,
                  kaMenuEndless::kCancel}) {
     SCOPED_TRACE(id);
@@ -215,17 +263,35 @@ TEST_F(ScreenStateMachineTest, PlayAndTheDifficultiesComeBackToTheMenu) {
         Run([] { return gMenuEndless && gMenuEndless->GetState() == kaMenuEndless::kActive; }));
     EXPECT_EQ(gScreenState, kScreenEndless);
     ClickOn(gMenuEndless->GetButton(id));
-    ASSERT_TRUE(BackAtTheMenu());
-    EXPECT_EQ(gMenuEndless, nullptr);
     std::vector<int> expected = {kScreenMainMenu, kScreenEndless};
     if (id != kaMenuEndless::kCancel) {
+      PlayAndLeave(kaGame::kModeEndless);
+      EXPECT_EQ(FindGame(), nullptr);
       expected.insert(expected.end(), roundTrip.begin() + 1, roundTrip.end());
     } else {
+      ASSERT_TRUE(BackAtTheMenu());
       expected.push_back(kScreenMainMenu);
     }
+    EXPECT_EQ(gMenuEndless, nullptr);
     EXPECT_EQ(Passed(), expected);
     EXPECT_GT(gMainMenu->GetLogo()->GetY(), 0.0f);
   }
+}
+
+// A game that cannot be set up (its hospitals file missing) is not played
+// half made: the menu stays and says nothing is wrong with itself.
+TEST_F(ScreenStateMachineTest, AGameThatCannotStartLeavesTheMenu) {
+  AddPlayers({L"Ada"});
+  StartAtTheMenu();
+  GetGame()->SetDataFiles(L"Media\\no such hospitals.xml", L"Media\\levels.xml");
+  Choose(kChoicePlay);
+  ASSERT_TRUE(Run([] { return gMainMenu->GetState() != kaMenuMain::kActive; }));
+  ASSERT_TRUE(BackAtTheMenu());
+  EXPECT_EQ(gStageController, nullptr);
+  EXPECT_EQ(FindGame(), nullptr);
+  EXPECT_FLOAT_EQ(gMainMenu->GetBackground()->GetAlpha(), 1.0f);
+  const std::vector<int> passed = Passed();
+  EXPECT_EQ(std::count(passed.begin(), passed.end(), int(kScreenInGame)), 0);
 }
 
 // A completed campaign: the menu fades in, its logo drops in, then the

@@ -1,4 +1,4 @@
-velorin_test(game_app_tests LIBS game velorin_packbuilder SOURCES
+velorin_test(game_app_tests LIBS game velorin_harness velorin_packbuilder SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StartupTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogoSequenceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenStateMachineTest.cpp)

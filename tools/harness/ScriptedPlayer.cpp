@@ -36,6 +36,8 @@ constexpr int kChairType = 2;
 constexpr int kLaundryType = 10;
 constexpr int kAmbulanceType = 12;
 constexpr int kDragSteps = 8;
+// Frames the player waits before it looks again after finding nothing to do.
+constexpr int kRestFrames = 5;
 // Seconds on a floor before another floor that waits is looked after, and
 // between looks at the other floors.
 constexpr float kDwellSeconds = 8.0f;
@@ -181,11 +183,20 @@ void ScriptedPlayer::Reset() {
   mOkPresses = 0;
   mForbiddenTries = 0;
   mHeldPatient = -1;
+  mRestFrames = 0;
 }
 
 ScriptedPlayer::Pointer ScriptedPlayer::Next(kaGame* game) {
   // The tutor's OK first: its window holds the game, the camera included.
-  if (mGesture.empty() && game && !PressTutorialOk() && !game->IsCameraMoving()) Plan(game);
+  // With nothing to do, the player looks again a few frames later, as a
+  // person would, rather than searching the floor every frame.
+  if (mGesture.empty() && game && !PressTutorialOk() && !game->IsCameraMoving()) {
+    if (mRestFrames > 0) {
+      --mRestFrames;
+    } else if (!Plan(game) && mGesture.empty()) {
+      mRestFrames = kRestFrames;
+    }
+  }
   if (mGesture.empty()) {
     mLast.down = false;
     mLast.wheel = 0;

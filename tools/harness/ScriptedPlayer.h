@@ -102,4 +102,6 @@ class ScriptedPlayer {
   int mForbiddenTries = 0;
   // A patient the usual play leaves where it is (-1: none).
   int mHeldPatient = -1;
+  // Frames left before the next look for something to do.
+  int mRestFrames = 0;
 };

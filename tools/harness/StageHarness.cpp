@@ -75,21 +75,8 @@ bool StageHarness::Start(const StageHarnessOptions& options) {
   mStarted = true;
   mButtonDown = mInjectedDown = false;
 
-  // The pack's tuning, whatever was installed before.
-  SetGlobalsForTest(nullptr);
-  engine->Random_Seed(options.seed);
-  engine->Test_SetFixedDelta(options.frameTime);
-  // A button left held by whoever ran before is let go first.
-  engine->Test_InjectMouseButton(hgeKey::LButton, false);
-  engine->Test_RunFrame();
-  auto sound = std::make_unique<CountingSound>();
-  gSound = sound.get();
-  InstallSoundForTest(std::move(sound));
-  GetFontCache()->Preload();
-  if (!GetStringTable()->LoadDefault()) return false;
-  if (!GetAnimationTable()->Load() || !GetActionPointCatalogue()->Load()) return false;
+  if (!InstallServices(options.seed, options.frameTime, true)) return false;
   kaTutorial* tutorial = GetTutorial();
-  tutorial->Close();
   if (options.tutorial && !tutorial->Init(L"Media\\Textures\\Tutorial\\tutorial_seta.dds")) {
     return false;
   }
@@ -116,6 +103,46 @@ bool StageHarness::Start(const StageHarnessOptions& options) {
     game->GoToFloor(0);
   }
   return true;
+}
+
+bool StageHarness::InstallServices(int seed, float frameTime, bool packTuning) {
+  HGE* engine = GetEngine();
+  if (!engine) return false;
+  // The pack's tuning, whatever was installed before.
+  if (packTuning) SetGlobalsForTest(nullptr);
+  engine->Random_Seed(seed);
+  engine->Test_SetFixedDelta(frameTime);
+  // A button left held by whoever ran before is let go first.
+  engine->Test_InjectMouseButton(hgeKey::LButton, false);
+  engine->Test_RunFrame();
+  auto sound = std::make_unique<CountingSound>();
+  gSound = sound.get();
+  InstallSoundForTest(std::move(sound));
+  GetFontCache()->Preload();
+  if (!GetStringTable()->LoadDefault()) return false;
+  if (!GetAnimationTable()->Load() || !GetActionPointCatalogue()->Load()) return false;
+  GetTutorial()->Close();
+  return true;
+}
+
+void StageHarness::RemoveServices() {
+  if (HGE* engine = GetEngine()) engine->Test_SetFixedDelta(0.0f);
+  DeleteRunningGame();
+  DeleteMouse();
+  DeleteMusicPlayer();
+  DeleteActionPointCatalogue();
+  DeleteAnimationTable();
+  DeleteFontCache();
+  DeleteStringTable();
+  DeleteTextureManager();
+  DeleteSound();
+  gSound = nullptr;
+}
+
+int StageHarness::CountMusic(const std::wstring& fileName) {
+  if (!gSound) return 0;
+  auto it = gSound->music.find(fileName);
+  return it == gSound->music.end() ? 0 : it->second;
 }
 
 void StageHarness::Step() {
@@ -288,17 +315,7 @@ void StageHarness::Finish() {
   mStarted = false;
   if (HGE* engine = GetEngine()) {
     if (mInjectedDown) engine->Test_InjectMouseButton(hgeKey::LButton, false);
-    engine->Test_SetFixedDelta(0.0f);
   }
   mInjectedDown = mButtonDown = false;
-  DeleteRunningGame();
-  DeleteMouse();
-  DeleteMusicPlayer();
-  DeleteActionPointCatalogue();
-  DeleteAnimationTable();
-  DeleteFontCache();
-  DeleteStringTable();
-  DeleteTextureManager();
-  DeleteSound();
-  gSound = nullptr;
+  RemoveServices();
 }

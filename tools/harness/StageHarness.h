@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ScriptedPlayer.h"
@@ -104,6 +105,16 @@ class StageHarness {
   void Finish();
 
   kaGame* GetGame() const;
+
+  // What a stage needs, as Start installs it: the pack's tuning (unless
+  // packTuning is false: the values installed stay), the seed, the fixed
+  // frame time, the counting silent sound, fonts, strings, animations, the
+  // action points and the inactive tutorial. False when one cannot be loaded.
+  static bool InstallServices(int seed, float frameTime, bool packTuning);
+  // The game and those services go.
+  static void RemoveServices();
+  // Times the music of that file was started since the services came.
+  static int CountMusic(const std::wstring& fileName);
   const ScriptedPlayer& GetPlayer() const { return mPlayer; }
 
  private:

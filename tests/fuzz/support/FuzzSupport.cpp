@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/kaProfileStore.h"
 #include "kaEngine.h"
 
 namespace {
@@ -125,6 +126,19 @@ bool FuzzWriteFile(const std::string& path, const void* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(static_cast<const char*>(data), std::streamsize(size));
   return bool(out);
+}
+
+std::string FuzzWriteProfilesFile(const uint8_t* data, size_t size) {
+  std::string path;
+  {
+    kaProfileStore paths;
+    paths.DisableSaving();
+    FUZZ_CHECK(paths.GetUserFilePath(&path));
+  }
+  std::error_code error;
+  std::filesystem::remove(path + ".bad", error);
+  FUZZ_CHECK(FuzzWriteFile(path, data, size));
+  return path;
 }
 
 std::vector<uint8_t> FuzzPicture(int width, int height) {

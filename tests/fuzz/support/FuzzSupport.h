@@ -23,6 +23,9 @@ void FuzzSetUpWithWindow();
 const std::string& FuzzBaseFolder();
 // Writes bytes to a file (its folders made); false on failure.
 bool FuzzWriteFile(const std::string& path, const void* data, size_t size);
+// The bytes as the player's profiles file (an unreadable copy kept aside
+// before is removed first); its path.
+std::string FuzzWriteProfilesFile(const uint8_t* data, size_t size);
 // A small A8R8G8B8 DDS picture of w x h pixels, every one opaque.
 std::vector<uint8_t> FuzzPicture(int width, int height);
 // The whole content of an XML buffer as the XML layer reads it (elements,

@@ -1,0 +1,11 @@
+# The real program with the scripted player added, for the campaign under Xvfb.
+add_executable(velorin-scripted ${CMAKE_CURRENT_LIST_DIR}/ScriptedProgram.cpp
+  ${VELORIN_SANITIZER_DEFAULTS})
+target_link_libraries(velorin-scripted PRIVATE game velorin_harness)
+add_dependencies(velorin-scripted media_pack)
+# Two days of the campaign through the real window, with screenshots kept in
+# the build tree.
+add_test(NAME game_campaign_xvfb
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_campaign_xvfb.sh $<TARGET_FILE:velorin-scripted>
+          ${CMAKE_BINARY_DIR})
+set_tests_properties(game_campaign_xvfb PROPERTIES TIMEOUT 400)

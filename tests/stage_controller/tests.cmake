@@ -1,0 +1,4 @@
+velorin_test(stage_controller_tests LIBS game velorin_harness velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/StageControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CampaignRunTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControllerPicturesTest.cpp)
