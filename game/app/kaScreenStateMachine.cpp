@@ -22,7 +22,7 @@
 #include "scene/kaFadeLinear.h"
 #include "scene/kaObject.h"
 #include "screens/kaMenuPause.h"
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 #include "ui/kaMenuButtonAttach.h"
 
 kaMenuMain* gMainMenu = nullptr;

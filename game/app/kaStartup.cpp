@@ -25,7 +25,7 @@
 #include "kaEngine.h"
 #include "menus/kaMenuOptions.h"
 #include "scene/kaObject.h"
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 #include "session/kaGame.h"
 
 int gScreenState = kScreenLogos;

@@ -13,7 +13,7 @@
 #include "app/kaStartup.h"
 #include "hge.h"
 #include "kaEngine.h"
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 #include "session/kaGame.h"
 
 namespace {
@@ -40,7 +40,12 @@ bool ScriptedFrame() {
   const bool playing = game && controller->GetState() == kaStageController::kPlaying &&
                        game->GetState() == kaGame::kPlaying;
   if (playing && gScriptedDay == 0) gScriptedDay = controller->GetDayNumber();
-  if (playing && controller->GetDayNumber() == gScriptedDay) {
+  const bool scripted = playing && controller->GetDayNumber() == gScriptedDay;
+  // The scripted day runs on the fixed frame time, so that a slow machine
+  // lengthens it in real time but gives the player as many frames per game
+  // second; every other moment runs on the clock, as for a user.
+  GetEngine()->Test_SetFixedDelta(scripted ? 1.0f / 60.0f : 0.0f);
+  if (scripted) {
     Inject(gPlayer.Next(game));
   } else if (gInjectedDown) {
     // A gesture cut short by the end of the day lets go.

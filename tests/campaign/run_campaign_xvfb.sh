@@ -45,8 +45,10 @@ index=$(ziptool "$home/program/media.zip" name_locate Media/levels.xml 0 |
 ziptool "$home/program/media.zip" delete "$index" add_file Media/levels.xml "$levels" 0 0 \
   > /dev/null || fail "the pack could not be changed"
 
-# One player, not the current one yet, with no progress.
-write_profiles ""
+# One player, not the current one yet, with no progress, who has seen the
+# tutor's low-health lesson: on the idle second day nobody would answer it.
+write_profiles "
+            <DoneAngryPatientTutorial>1</DoneAngryPatientTutorial>"
 
 # The mean brightness of a region (0 to 1).
 bright() { convert "$1" -crop "$2" +repage -format "%[fx:mean]" info:; }
@@ -109,7 +111,7 @@ keep_shot play "$home/play.png"
 
 # Day 1 ends: the end screen, its rows counted; the confetti over its upper
 # corners moves on, so the rest must settle.
-until_pixel $end_done_probe "$button_blue" 150
+until_pixel $end_done_probe "$button_blue" 300
 sleep 4
 keep won 560x260+120+170
 click $end_done

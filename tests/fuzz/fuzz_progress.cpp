@@ -11,7 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "data/kaProfileStore.h"
-#include "screens/kaProgress.h"
+#include "stage/kaProgress.h"
 
 namespace {
 

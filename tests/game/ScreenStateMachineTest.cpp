@@ -24,7 +24,7 @@
 #include "scene/kaFadeLinear.h"
 #include "scene/kaObject.h"
 #include "screens/kaMenuPause.h"
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 #include "session/kaGame.h"
 #include "ui/kaMenuButton.h"
 #include "ui/kaMenuButtonAttach.h"

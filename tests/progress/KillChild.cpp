@@ -18,7 +18,7 @@
 #include "StageHarness.h"
 #include "hge.h"
 #include "kaEngine.h"
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "TestFolders.h"
 #include "TestLog.h"
 #include "data/kaProfileStore.h"
-#include "screens/kaProgress.h"
+#include "stage/kaProgress.h"
 #include "staff/kaNurse.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "data/kaGlobals.h"
 #include "data/kaProfileStore.h"
 #include "kaEngine.h"
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 #include "session/kaGame.h"
 
 class ControllerTest : public HeadlessWindow {

@@ -9,7 +9,7 @@
 #include "screens/kaEndScreen.h"
 #include "screens/kaLevelDescription.h"
 #include "screens/kaMenuPause.h"
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 #include "session/kaGame.h"
 #include "ui/kaMenuButton.h"
 #include "ui/kaMessageBox.h"

@@ -1,4 +1,4 @@
-#include "screens/kaProgress.h"
+#include "stage/kaProgress.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "screens/kaStageController.h"
+#include "stage/kaStageController.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +23,7 @@
 #include "screens/kaEndScreen.h"
 #include "screens/kaLevelDescription.h"
 #include "screens/kaMenuPause.h"
-#include "screens/kaProgress.h"
+#include "stage/kaProgress.h"
 #include "session/kaGame.h"
 #include "session/kaLevel.h"
 #include "tutorial/kaTutorial.h"
