@@ -151,22 +151,3 @@ void kaMachineScroller::MoveContents(float dx, float dy) {
     }
   }
 }
-
-void kaMachineScroller::SetPosition(const float pos[2]) {
-  const float dx = pos[0] - GetX();
-  const float dy = pos[1] - GetY();
-  kaRenderable::SetPosition(pos);
-  MoveContents(dx, dy);
-}
-
-void kaMachineScroller::SetX(float x) {
-  const float dx = x - GetX();
-  kaRenderable::SetX(x);
-  MoveContents(dx, 0.0f);
-}
-
-void kaMachineScroller::SetY(float y) {
-  const float dy = y - GetY();
-  kaRenderable::SetY(y);
-  MoveContents(0.0f, dy);
-}

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "hgeGUI.h"
-#include "scene/kaRenderable.h"
+#include "scene/kaRenderableGroup.h"
 #include "scene/kaUpdateable.h"
 
 class kaMenuButton;
@@ -18,7 +18,7 @@ class kaObject;
 class kaObjectAnimation;
 class kaTextureEntry;
 
-class kaMachineScroller : public kaRenderable, public kaUpdateable {
+class kaMachineScroller : public kaRenderableGroup, public kaUpdateable {
  public:
   enum ControlId { kUp = 1, kDown = 2, kFirstItem = 3 };
   static constexpr int kColumns = 3;
@@ -44,10 +44,6 @@ class kaMachineScroller : public kaRenderable, public kaUpdateable {
   // The items clipped to the window with texture filtering, then the arrows.
   void RenderAt(float offsetX, float offsetY) override;
 
-  using kaRenderable::SetPosition;
-  void SetPosition(const float pos[2]) override;
-  void SetX(float x) override;
-  void SetY(float y) override;
 
   // The item last clicked (3 at creation); counts only while HasItems.
   int GetSelectedId() const { return mSelectedId; }
@@ -65,8 +61,7 @@ class kaMachineScroller : public kaRenderable, public kaUpdateable {
   kaMenuButton* GetItem(int id) const;
 
  private:
-  // Moves every control and the window by (dx, dy).
-  void MoveContents(float dx, float dy);
+  void MoveContents(float dx, float dy) override;
   void ScrollTo(float target);
 
   hgeGUI mControls;

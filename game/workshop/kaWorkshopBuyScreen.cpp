@@ -54,6 +54,8 @@ void kaWorkshopBuyScreen::Init(kaTextureEntry* background, kaTextureEntry* butto
   // Never drawn: it gives the tab its layout.
   mFrame = std::make_unique<kaObject>(background, GetX(), GetY());
   mFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", 0xFFFFFFFFu);
+  mAllowedFont = GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu);
+  mRefusedFont = GetFontCache()->GetFont(L"Media\\fonts\\20_grey.fnt", 0xFFFFFFFFu);
   mSeparator = std::make_unique<kaObject>(Texture(L"Media\\Textures\\Workshop\\separator.dds"),
                                           0.0f, 0.0f);
   const std::wstring cantBuy = std::wstring(L"Media\\Textures\\Workshop\\montage_cantBuy_") +
@@ -82,7 +84,7 @@ void kaWorkshopBuyScreen::AddMachineItems() {
   mMachinesAdded = true;
   kaActionPointCatalogue* catalogue = GetActionPointCatalogue();
   for (int type = 0; type <= 35; ++type) {
-    if (type == 1 || IsWorkshopAmenity(type)) continue;
+    if (type == 1 || IsComfortItemType(type)) continue;
     const kaActionPoint* prototype = catalogue->GetPrototype(type);
     if (prototype && prototype->IsAvailable(mHospital, mStage) && prototype->GetPrice() > 0.0f) {
       AddEntry(type);
@@ -139,7 +141,7 @@ void kaWorkshopBuyScreen::Refill(float money, kaObjectAnimation* icons,
           mBedAdded = true;
           AddEntry(1);
         }
-      } else if (IsWorkshopAmenity(type)) {
+      } else if (IsComfortItemType(type)) {
         const kaActionPoint* prototype = catalogue->GetPrototype(type);
         if (prototype && prototype->IsAvailable(mHospital, mStage) && list->empty()) {
           AddEntry(type);
@@ -192,7 +194,7 @@ const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidatesOf(int type
 
 const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidates() const {
   const int type = GetSelectedType();
-  return GetCandidatesOf(type == 1 || IsWorkshopAmenity(type) ? type : 0);
+  return GetCandidatesOf(type == 1 || IsComfortItemType(type) ? type : 0);
 }
 
 int kaWorkshopBuyScreen::GetOverlayFrame() const {
@@ -218,8 +220,7 @@ void kaWorkshopBuyScreen::Update(float dt) {
                        !(mSelectedPrototype->GetPrice() > mMoney) && !GetCandidates().empty();
   if (buy) {
     buy->bEnabled = allowed;
-    buy->SetFont(GetFontCache()->GetFont(
-        allowed ? L"Media\\fonts\\20_pink.fnt" : L"Media\\fonts\\20_grey.fnt", 0xFFFFFFFFu));
+    buy->SetFont(allowed ? mAllowedFont : mRefusedFont);
   }
   mBuyClicked = mControls.Update(dt) == kBuy;
   if (mBuyClicked && tutorial->IsActive()) {
@@ -254,23 +255,4 @@ void kaWorkshopBuyScreen::MoveContents(float dx, float dy) {
   if (auto* buy = dynamic_cast<kaMenuButton*>(mControls.GetCtrl(kBuy))) {
     buy->SetPosition(buy->GetX() + dx, buy->GetY() + dy);
   }
-}
-
-void kaWorkshopBuyScreen::SetPosition(const float pos[2]) {
-  const float dx = pos[0] - GetX();
-  const float dy = pos[1] - GetY();
-  kaRenderable::SetPosition(pos);
-  MoveContents(dx, dy);
-}
-
-void kaWorkshopBuyScreen::SetX(float x) {
-  const float dx = x - GetX();
-  kaRenderable::SetX(x);
-  MoveContents(dx, 0.0f);
-}
-
-void kaWorkshopBuyScreen::SetY(float y) {
-  const float dy = y - GetY();
-  kaRenderable::SetY(y);
-  MoveContents(0.0f, dy);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "hgeGUI.h"
-#include "scene/kaRenderable.h"
+#include "scene/kaRenderableGroup.h"
 #include "scene/kaUpdateable.h"
 #include "workshop/kaWorkshopSellScreen.h"
 
@@ -21,7 +21,7 @@ class kaObject;
 class kaObjectAnimation;
 class kaTextureEntry;
 
-class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderable {
+class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderableGroup {
  public:
   enum ControlId { kBuy = 1 };
 
@@ -44,10 +44,6 @@ class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderable {
   void Update(float dt) override;
   void RenderAt(float offsetX, float offsetY) override;
 
-  using kaRenderable::SetPosition;
-  void SetPosition(const float pos[2]) override;
-  void SetX(float x) override;
-  void SetY(float y) override;
 
   // Buy was clicked and allowed in the last Update.
   bool WasBuyClicked() const { return mBuyClicked; }
@@ -70,7 +66,7 @@ class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderable {
  private:
   void AddEntry(int type);
   void AddMachineItems();
-  void MoveContents(float dx, float dy);
+  void MoveContents(float dx, float dy) override;
 
   std::unique_ptr<kaMachineScroller> mGrid;
   std::unique_ptr<kaObject> mFrame;
@@ -82,6 +78,9 @@ class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderable {
   std::map<int, int> mItemTypes;
   hgeGUI mControls;
   kaFont* mFont = nullptr;
+  // The action button's caption while allowed and while not.
+  kaFont* mAllowedFont = nullptr;
+  kaFont* mRefusedFont = nullptr;
   std::unique_ptr<kaObject> mSeparator;
   std::unique_ptr<kaObjectAnimation> mCantBuy;
   std::unique_ptr<kaObjectAnimation> mNewBadge;

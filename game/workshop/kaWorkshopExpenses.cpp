@@ -226,22 +226,3 @@ void kaWorkshopExpenses::MoveContents(float dx, float dy) {
     }
   }
 }
-
-void kaWorkshopExpenses::SetPosition(const float pos[2]) {
-  const float dx = pos[0] - GetX();
-  const float dy = pos[1] - GetY();
-  kaRenderable::SetPosition(pos);
-  MoveContents(dx, dy);
-}
-
-void kaWorkshopExpenses::SetX(float x) {
-  const float dx = x - GetX();
-  kaRenderable::SetX(x);
-  MoveContents(dx, 0.0f);
-}
-
-void kaWorkshopExpenses::SetY(float y) {
-  const float dy = y - GetY();
-  kaRenderable::SetY(y);
-  MoveContents(0.0f, dy);
-}

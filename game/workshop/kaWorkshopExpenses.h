@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "hgeGUI.h"
-#include "scene/kaRenderable.h"
+#include "scene/kaRenderableGroup.h"
 #include "scene/kaUpdateable.h"
 
 class kaFont;
@@ -18,7 +18,7 @@ class kaMenuSlider;
 class kaObject;
 class kaTextureEntry;
 
-class kaWorkshopExpenses : public kaRenderable, public kaUpdateable {
+class kaWorkshopExpenses : public kaRenderableGroup, public kaUpdateable {
  public:
   enum ControlId {
     kPharmacy = 1,
@@ -44,10 +44,6 @@ class kaWorkshopExpenses : public kaRenderable, public kaUpdateable {
   // The controls only.
   void RenderAt(float offsetX, float offsetY) override;
 
-  using kaRenderable::SetPosition;
-  void SetPosition(const float pos[2]) override;
-  void SetX(float x) override;
-  void SetY(float y) override;
 
   // The sliders take the game's four values, or the defaults of the tuning;
   // StoreToGame hands them back (hidden ones too).
@@ -69,7 +65,7 @@ class kaWorkshopExpenses : public kaRenderable, public kaUpdateable {
   void UpdateCosts();
   // Sets the slider's value with no cap of an earlier visit.
   void SetFreshValue(int id, float value);
-  void MoveContents(float dx, float dy);
+  void MoveContents(float dx, float dy) override;
   // Moves a row (slider and its cost box) to y.
   void PlaceRow(int id, float y);
   void ShowRow(int id, bool shown);

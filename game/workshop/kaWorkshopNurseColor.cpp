@@ -103,22 +103,3 @@ void kaWorkshopNurseColor::MoveContents(float dx, float dy) {
     }
   }
 }
-
-void kaWorkshopNurseColor::SetPosition(const float pos[2]) {
-  const float dx = pos[0] - GetX();
-  const float dy = pos[1] - GetY();
-  kaRenderable::SetPosition(pos);
-  MoveContents(dx, dy);
-}
-
-void kaWorkshopNurseColor::SetX(float x) {
-  const float dx = x - GetX();
-  kaRenderable::SetX(x);
-  MoveContents(dx, 0.0f);
-}
-
-void kaWorkshopNurseColor::SetY(float y) {
-  const float dy = y - GetY();
-  kaRenderable::SetY(y);
-  MoveContents(0.0f, dy);
-}

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "hgeGUI.h"
-#include "scene/kaRenderable.h"
+#include "scene/kaRenderableGroup.h"
 #include "scene/kaUpdateable.h"
 
 class kaMenuSlider;
@@ -16,7 +16,7 @@ class kaNurse;
 class kaObject;
 class kaTextureEntry;
 
-class kaWorkshopNurseColor : public kaRenderable, public kaUpdateable {
+class kaWorkshopNurseColor : public kaRenderableGroup, public kaUpdateable {
  public:
   enum ControlId { kRed = 1, kGreen = 2, kBlue = 3 };
 
@@ -37,10 +37,6 @@ class kaWorkshopNurseColor : public kaRenderable, public kaUpdateable {
   // The stage, the preview nurse standing on its centre, then the sliders.
   void RenderAt(float offsetX, float offsetY) override;
 
-  using kaRenderable::SetPosition;
-  void SetPosition(const float pos[2]) override;
-  void SetX(float x) override;
-  void SetY(float y) override;
 
   hgeGUI& GetControls() { return mControls; }
   kaMenuSlider* GetSlider(int id) const;
@@ -48,7 +44,7 @@ class kaWorkshopNurseColor : public kaRenderable, public kaUpdateable {
   kaObject* GetSeparator() const { return mSeparator.get(); }
 
  private:
-  void MoveContents(float dx, float dy);
+  void MoveContents(float dx, float dy) override;
 
   std::unique_ptr<kaObject> mFrame;
   std::unique_ptr<kaObject> mSeparator;

@@ -153,6 +153,8 @@ void kaWorkshopSellScreen::Init(kaTextureEntry* background, kaTextureEntry* butt
   // Never drawn: it gives the tab its layout.
   mFrame = std::make_unique<kaObject>(background, GetX(), GetY());
   mFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", 0xFFFFFFFFu);
+  mAllowedFont = GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu);
+  mRefusedFont = GetFontCache()->GetFont(L"Media\\fonts\\20_grey.fnt", 0xFFFFFFFFu);
   mSeparator = std::make_unique<kaObject>(Texture(L"Media\\Textures\\Workshop\\separator.dds"),
                                           0.0f, 0.0f);
   auto* sell = new kaMenuButton(text, kSell, 0.0f, 0.0f, buttonSheet, font, 3, 3, 1);
@@ -215,8 +217,7 @@ void kaWorkshopSellScreen::Update(float dt) {
   const bool selected = GetSelectedType() != kWorkshopNoType;
   if (sell) {
     sell->bEnabled = selected;
-    sell->SetFont(GetFontCache()->GetFont(
-        selected ? L"Media\\fonts\\20_pink.fnt" : L"Media\\fonts\\20_grey.fnt", 0xFFFFFFFFu));
+    sell->SetFont(selected ? mAllowedFont : mRefusedFont);
   }
   mSellClicked = mControls.Update(dt) == kSell;
   kaTutorial* tutorial = GetTutorial();
@@ -263,23 +264,4 @@ void kaWorkshopSellScreen::MoveContents(float dx, float dy) {
   if (auto* sell = dynamic_cast<kaMenuButton*>(mControls.GetCtrl(kSell))) {
     sell->SetPosition(sell->GetX() + dx, sell->GetY() + dy);
   }
-}
-
-void kaWorkshopSellScreen::SetPosition(const float pos[2]) {
-  const float dx = pos[0] - GetX();
-  const float dy = pos[1] - GetY();
-  kaRenderable::SetPosition(pos);
-  MoveContents(dx, dy);
-}
-
-void kaWorkshopSellScreen::SetX(float x) {
-  const float dx = x - GetX();
-  kaRenderable::SetX(x);
-  MoveContents(dx, 0.0f);
-}
-
-void kaWorkshopSellScreen::SetY(float y) {
-  const float dy = y - GetY();
-  kaRenderable::SetY(y);
-  MoveContents(0.0f, dy);
 }

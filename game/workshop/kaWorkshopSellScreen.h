@@ -12,8 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "actionpoints/kaActionPointCatalogue.h"
 #include "hgeGUI.h"
-#include "scene/kaRenderable.h"
+#include "scene/kaRenderableGroup.h"
 #include "scene/kaUpdateable.h"
 
 class kaActionPoint;
@@ -30,12 +31,6 @@ using kaPictureFrameTable = std::map<int, int>;
 
 // No type: nothing selected.
 constexpr int kWorkshopNoType = 37;
-
-// The comfort items: plant, water, food and television. Sold, they only hide;
-// bought, they appear on their own hidden points.
-constexpr bool IsWorkshopAmenity(int type) {
-  return type == 13 || type == 15 || type == 16 || type == 34;
-}
 
 // Pictures in the object sheet: one per kind of the table, QuickTreat's last.
 constexpr int kWorkshopObjectPictures = 17;
@@ -77,7 +72,7 @@ void PlaceWorkshopSeparatorAndButton(const kaObject& frame, kaObject& separator,
 void PlaceWorkshopGrid(const kaObject& frame, kaMachineScroller& grid,
                        const kaObjectAnimation& icons);
 
-class kaWorkshopSellScreen : public kaUpdateable, public kaRenderable {
+class kaWorkshopSellScreen : public kaUpdateable, public kaRenderableGroup {
  public:
   enum ControlId { kSell = 1 };
 
@@ -98,10 +93,6 @@ class kaWorkshopSellScreen : public kaUpdateable, public kaRenderable {
   void Update(float dt) override;
   void RenderAt(float offsetX, float offsetY) override;
 
-  using kaRenderable::SetPosition;
-  void SetPosition(const float pos[2]) override;
-  void SetX(float x) override;
-  void SetY(float y) override;
 
   // The selected kind, or kWorkshopNoType while the grid is empty.
   int GetSelectedType() const;
@@ -114,7 +105,7 @@ class kaWorkshopSellScreen : public kaUpdateable, public kaRenderable {
   const std::vector<kaWorkshopEntry>& GetEntries() const { return mEntries; }
 
  private:
-  void MoveContents(float dx, float dy);
+  void MoveContents(float dx, float dy) override;
 
   std::unique_ptr<kaMachineScroller> mGrid;
   std::unique_ptr<kaObject> mFrame;
@@ -123,6 +114,9 @@ class kaWorkshopSellScreen : public kaUpdateable, public kaRenderable {
   std::map<int, int> mItemTypes;
   hgeGUI mControls;
   kaFont* mFont = nullptr;
+  // The action button's caption while allowed and while not.
+  kaFont* mAllowedFont = nullptr;
+  kaFont* mRefusedFont = nullptr;
   std::unique_ptr<kaObject> mSeparator;
   std::unique_ptr<kaObjectAnimation> mObjectPictures;
   std::unique_ptr<kaObjectAnimation> mDoctorPictures;

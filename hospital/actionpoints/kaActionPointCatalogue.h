@@ -10,6 +10,13 @@
 class kaActionPoint;
 class kaLayerManager;
 
+// The comfort items: plant (13), water (15), food (16) and television (34).
+// Bought, they appear on their own hidden points; sold or cleared, they only
+// hide again.
+constexpr bool IsComfortItemType(int type) {
+  return type == 13 || type == 15 || type == 16 || type == 34;
+}
+
 class kaActionPointCatalogue {
  public:
   using PrototypeMap = std::map<int, std::unique_ptr<kaActionPoint>>;

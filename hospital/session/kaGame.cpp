@@ -1127,8 +1127,6 @@ constexpr int kEmptySlotType = 0;
 constexpr int kBedType = 1;
 constexpr int kNoMachine = -1;
 
-bool IsComfortItemType(int type) { return type == 13 || type == 15 || type == 16 || type == 34; }
-
 // One number of a record: optional minus, decimal digits within int range,
 // then at least one blank (the blanks are taken too). False when any part
 // is missing: a cut record is no record.

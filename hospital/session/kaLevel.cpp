@@ -47,12 +47,8 @@ enum PointType {
   kElevatorType = 8,
   kArrivalType = 9,
   kPharmacyType = 11,
-  kPlantType = 13,
-  kWaterType = 15,
-  kFoodType = 16,
   kUpperPharmacyType = 32,
   kStretcherType = 33,
-  kTelevisionType = 34,
   kHelipadType = 35,
 };
 
@@ -70,10 +66,6 @@ float GlassDoorDistance() {
   return GetGlobalFloat(L"kaActionPointGlassDoor", L"GlassDoorMinDistance");
 }
 float ElevatorDoorDistance() { return GetGlobalFloat(L"kaActionPointElevator", L"DoorMinDistance"); }
-
-bool IsComfortItem(int type) {
-  return type == kPlantType || type == kWaterType || type == kFoodType || type == kTelevisionType;
-}
 
 float Distance(float ax, float ay, float bx, float by) { return std::hypot(ax - bx, ay - by); }
 
@@ -1122,7 +1114,7 @@ void kaLevel::ClearBoughtMachines() {
   kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(kEmptyType);
   for (int id : ids) {
     kaActionPoint* old = GetActionPoint(id);
-    if (IsComfortItem(old->GetType())) {
+    if (IsComfortItemType(old->GetType())) {
       old->SetVisible(false);
       continue;
     }
