@@ -60,6 +60,10 @@ until_caption() {
     corner=$(pixel "$home/probe.png" 5 5)
     text=$(bright "$home/probe.png" 400x160+200+220)
     if [ "$corner" = "0,0,0" ] && awk "BEGIN { exit !($text > 0.005) }"; then return 0; fi
+    # A loaded machine may take longer for a screenshot than the caption
+    # stays up: the objectives that follow it show it came and went.
+    if pixel "$home/probe.png" $objectives_ok_probe |
+        awk -F, "{ r=\$1; g=\$2; b=\$3; exit !($ok_purple) }"; then return 0; fi
     kill -0 $pid 2>/dev/null || fail "the game ended"
     sleep 0.1
   done

@@ -8,4 +8,5 @@ add_dependencies(velorin-scripted media_pack)
 add_test(NAME game_campaign_xvfb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_campaign_xvfb.sh $<TARGET_FILE:velorin-scripted>
           ${CMAKE_BINARY_DIR})
-set_tests_properties(game_campaign_xvfb PROPERTIES TIMEOUT 700)
+# Alone, so that its real-time screens are not starved by the other tests.
+set_tests_properties(game_campaign_xvfb PROPERTIES TIMEOUT 700 RUN_SERIAL TRUE)
