@@ -30,6 +30,7 @@
 #include "vehicles/kaAmbulance.h"
 #include "vehicles/kaStretcher.h"
 #include "workshop/kaWorkshop.h"
+#include "workshop/kaWorkshopExpenses.h"
 
 kaGame* gActiveGame = nullptr;
 
@@ -238,9 +239,8 @@ void kaStageController::UpdateObjectives(float dt) {
   if (EntersWorkshop(mMode, mSession->GetHospitalIndex(), Stars().lit)) {
     mState = kWorkshop;
     mWorkshopVisited = true;
-    // The workshop shows nothing yet and ends at once: its music would
-    // only cut into the hospital's.
     mWorkshop->Enter(mTotalFunds);
+    GetMusicPlayer()->Play(kWorkshopMusic);
     return;
   }
   EnterPlay();
@@ -467,6 +467,7 @@ void kaStageController::NextHospital() {
   const int old = mSession->GetHospitalIndex();
   mSession->NextHospital();
   mTotalFunds = kaProgress::ReadStartMoney(mSession);
+  mWorkshop->GetExpensesTab()->ResetToDefaults();
   mMapScreen->StartFlight(old, mSession->GetHospitalIndex());
   mDayNumber = 1;
   mUncoverPending = true;
@@ -718,7 +719,7 @@ void kaStageController::HandleMouse() {
   if (left && !(mButtonsHeld & kLeftHeld)) {
     if (mState == kPlaying && !GetHUD()->IsMouseOverControl(x, y)) {
       mSession->MouseDown(x, y, kaGame::kLeftButton);
-    } else if (mState == kWorkshop) {
+    } else if (mState == kWorkshop && !GetHUD()->IsMouseOverControl(x, y)) {
       mWorkshop->MouseClick(x, y);
     }
   } else if (!left && (mButtonsHeld & kLeftHeld)) {
@@ -744,6 +745,7 @@ void kaStageController::OnMouseDown(float x, float y, int button) {
     if (button == kaGame::kLeftButton && GetHUD()->IsMouseOverControl(x, y)) return;
     mSession->MouseDown(x, y, button);
   } else if (mState == kWorkshop) {
+    if (button == kaGame::kLeftButton && GetHUD()->IsMouseOverControl(x, y)) return;
     mWorkshop->MouseClick(x, y);
   }
 }

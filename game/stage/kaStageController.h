@@ -108,6 +108,7 @@ class kaStageController {
   static constexpr const wchar_t* kOpeningCutscene = L"Media\\begin.xaml";
   static constexpr const wchar_t* kClosingCutscene = L"Media\\end.xaml";
   static constexpr const wchar_t* kCutsceneMusic = L"Media\\Audio\\musicCutscene1.ogg";
+  static constexpr const wchar_t* kWorkshopMusic = L"Media\\Audio\\workshop.ogg";
   static constexpr float kCaptionTime = 2.0f;
 
  private:
