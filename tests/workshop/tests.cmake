@@ -1,2 +1,3 @@
-velorin_test(workshop_tests LIBS game velorin_packbuilder SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/WorkshopPanelsTest.cpp)
+velorin_test(workshop_tests LIBS game velorin_harness velorin_packbuilder SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/WorkshopPanelsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorkshopControllerTest.cpp)
