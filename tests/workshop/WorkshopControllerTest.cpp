@@ -49,6 +49,7 @@ class WorkshopControllerTest : public SessionFixture {
   }
   void TearDown() override {
     workshop_.reset();
+    hge_->System_SetStateInt(hgeState::ScreenWidth, kW);
     SessionFixture::TearDown();
   }
 
@@ -575,6 +576,71 @@ TEST_F(WorkshopControllerTest, SellingLeavesWhatTheKindCanComeBackTo) {
       EXPECT_EQ(holds(0), c.slotKind == kaActionPointEmpty::kAnyMachine);
     }
   }
+}
+
+// A comfort item is bought by showing one of its hidden ones: the others,
+// and all of them after a cancel, stay what they were, hidden.
+TEST_F(WorkshopControllerTest, ABoughtComfortItemIsOneOfItsHiddenOnes) {
+  kaGame* game = Open(2, 2);
+  const kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(34);
+  ASSERT_NE(prototype, nullptr);
+  std::vector<kaActionPoint*> tvs;
+  for (const auto& [floor, id] : HiddenPlaces(kaActionPointEmpty::kAnyMachine)) {
+    if (tvs.size() == 2) break;
+    kaActionPoint* place = PointAt(floor, id);
+    std::unique_ptr<kaActionPoint> tv = prototype->Clone(id);
+    place->CopyPlacementTo(tv.get());
+    tv->SetVisible(false);
+    tvs.push_back(tv.get());
+    game->GetFloor(floor)->ReplaceActionPoint(id, tv.release());
+    delete place;
+  }
+  ASSERT_EQ(tvs.size(), 2u);
+  Enter(5000.0f);
+  const float paid = workshop_->GetMoneyTarget();
+
+  Buy(34);
+  EXPECT_EQ(workshop_->GetCandidates(), tvs);
+  for (kaActionPoint* tv : tvs) {
+    EXPECT_TRUE(tv->IsVisible());
+    EXPECT_TRUE(tv->IsBlinking());
+  }
+  EXPECT_FLOAT_EQ(workshop_->GetMoneyTarget(), paid - Price(34));
+  PressCancel();
+  for (kaActionPoint* tv : tvs) {
+    EXPECT_EQ(PointAt(tv->GetFloor(), tv->GetId()), tv);
+    EXPECT_FALSE(tv->IsVisible());
+  }
+  EXPECT_EQ(BlinkingPoints(), 0);
+  EXPECT_FLOAT_EQ(workshop_->GetMoneyTarget(), paid);
+  ASSERT_EQ(Settle(), kaWorkshop::kInteractive);
+
+  Buy(34);
+  ShowFloor(tvs[1]->GetFloor());
+  ASSERT_TRUE(PressOn(tvs[1]));
+  EXPECT_EQ(PointAt(tvs[0]->GetFloor(), tvs[0]->GetId()), tvs[0]);
+  EXPECT_FALSE(tvs[0]->IsVisible());
+  EXPECT_TRUE(tvs[1]->IsVisible());
+  EXPECT_EQ(BlinkingPoints(), 0);
+  EXPECT_FLOAT_EQ(workshop_->GetMoneyTarget(), paid - Price(34));
+}
+
+// On a wider screen the press still finds the place it is drawn on.
+TEST_F(WorkshopControllerTest, APressFindsItsPlaceOnAWideScreen) {
+  hge_->System_SetStateInt(hgeState::ScreenWidth, 1024);
+  DeleteHUD();
+  Open(0, 2);
+  Enter(5000.0f);
+  Buy(OfferedMachine());
+  kaActionPoint* place = workshop_->GetCandidates().front();
+  float x = 0.0f, y = 0.0f;
+  ASSERT_TRUE(ScriptedPlayer::ScreenPointOn(GetGame(), place, x, y));
+  // Where an 800-wide screen would draw it: no place there.
+  workshop_->MouseClick(x - 112.0f, y);
+  EXPECT_EQ(workshop_->GetState(), kaWorkshop::kPlacing);
+  workshop_->MouseClick(x, y);
+  EXPECT_EQ(workshop_->GetState(), kaWorkshop::kSlidingIn);
+  EXPECT_TRUE(place->IsVisible());
 }
 
 // The colour chosen on the outfit tab lasts through an expense change and a
