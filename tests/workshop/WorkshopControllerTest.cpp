@@ -721,44 +721,72 @@ TEST_F(WorkshopControllerTest, TheHospitalViewKeepsTheSessionState) {
 // slide-in ends, not before and not on a later one.
 TEST_F(WorkshopControllerTest, AVisitRunsItsStatesInOrderAndStartsTheLessonOnce) {
   Open(0, 2);
+  kaTutorial* tutorial = GetTutorial();
   std::vector<int> seen;
+  // Every frame drawn as well, sliding panels and hospital view alike.
   auto note = [&] {
     if (seen.empty() || seen.back() != workshop_->GetState()) seen.push_back(workshop_->GetState());
   };
-  workshop_->Enter(5000.0f);
-  note();
-  kaTutorial* tutorial = GetTutorial();
-  while (workshop_->GetState() == kaWorkshop::kSlidingIn && seen.size() < 100) {
-    EXPECT_FALSE(tutorial->IsActive());
-    Step();
+  auto runUntil = [&](int state) {
+    for (int i = 0; i < 1200 && workshop_->GetState() != state; ++i) {
+      Step();
+      Frame([&] { workshop_->Render(); });
+      note();
+    }
+    ASSERT_EQ(workshop_->GetState(), state);
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    seen.clear();
+    workshop_->Enter(5000.0f);
     note();
-  }
-  ASSERT_TRUE(tutorial->IsActive());
-  EXPECT_EQ(tutorial->GetStep() / 100, 212);
-  tutorial->Close();
+    // The first visit's panel comes down from above, the next one up from below.
+    const kaObject* panel = workshop_->GetBackground();
+    if (visit == 0) {
+      EXPECT_LT(panel->GetY() + panel->GetDisplayHeight() / 2, 0.0f);
+    } else {
+      EXPECT_GT(panel->GetY() - panel->GetDisplayHeight() / 2, GetScreenHeight());
+    }
+    for (int i = 0; i < 1200 && workshop_->GetState() == kaWorkshop::kSlidingIn; ++i) {
+      EXPECT_FALSE(tutorial->IsActive());
+      Step();
+      note();
+    }
+    ASSERT_TRUE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->GetStep() / 100, 212);
+    tutorial->Close();
 
-  SelectToBuy(OfferedMachine());
-  PressBuy();
-  note();
-  for (int i = 0; i < 1200 && workshop_->GetState() != kaWorkshop::kPlacing; ++i) {
-    Step();
+    SelectToBuy(OfferedMachine());
+    PressBuy();
     note();
-  }
-  ASSERT_TRUE(PressOn(workshop_->GetCandidates().front()));
-  note();
-  for (int i = 0; i < 1200 && workshop_->GetState() != kaWorkshop::kInteractive; ++i) {
-    Step();
+    runUntil(kaWorkshop::kPlacing);
+    ASSERT_TRUE(PressOn(workshop_->GetCandidates().front()));
     note();
-  }
-  EXPECT_FALSE(tutorial->IsActive());
-  Click(workshop_->GetControls().GetCtrl(kaWorkshop::kNextDay));
-  note();
-  for (int i = 0; i < 1200 && workshop_->GetState() != kaWorkshop::kDone; ++i) {
-    Step();
+    runUntil(kaWorkshop::kInteractive);
+    // Not again on this visit's later slide-in.
+    EXPECT_FALSE(tutorial->IsActive());
+    Click(workshop_->GetControls().GetCtrl(kaWorkshop::kNextDay));
     note();
+    runUntil(kaWorkshop::kDone);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 4, 2, 0, 1, 4, 5}));
+    EXPECT_FALSE(tutorial->IsActive());
+    // The machine bought stays: the next visit buys on a place it frees.
+    if (visit == 0) {
+      kaActionPoint* bought = nullptr;
+      for (kaActionPoint* p : AllPoints()) {
+        if (p->IsVisible() && p->GetType() == OfferedMachine()) bought = p;
+      }
+      ASSERT_NE(bought, nullptr);
+      const int floor = bought->GetFloor(), id = bought->GetId();
+      const kaActionPoint* empty = GetActionPointCatalogue()->GetPrototype(0);
+      std::unique_ptr<kaActionPoint> place = empty->Clone(id);
+      bought->CopyPlacementTo(place.get());
+      dynamic_cast<kaActionPointEmpty&>(*place).SetSlotKind(kaActionPointEmpty::kAnyMachine);
+      place->SetVisible(false);
+      GetGame()->GetFloor(floor)->ReplaceActionPoint(id, place.release());
+      delete bought;
+    }
   }
-  EXPECT_EQ(seen, (std::vector<int>{0, 1, 4, 2, 0, 1, 4, 5}));
-  EXPECT_FALSE(tutorial->IsActive());
 }
 
 // The lesson's hold on every control, step by step.
