@@ -276,7 +276,10 @@ bool kaWorkshop::PassesTutorialGate(int control) {
   const int step = tutorial->GetStep();
   switch (control) {
     case kNextDay:
-      return !StepIn(step, {21203, 21701, 22102, 22103, 22105, 22106, 22602, 23202});
+      if (!StepIn(step, {21203, 21701, 22102, 22103, 22105, 22106, 22602, 23202})) return true;
+      // A lesson that cannot be followed (nothing to pay or to sell) does
+      // not keep the player in the workshop.
+      return !LessonCanGoOn(step);
     case kBuyTabButton:
       if (StepIn(step, {21203, 21701, 22102, 22103, 22105, 22602, 23202})) return false;
       if (step == 22106) tutorial->SetStep(22107);
@@ -297,6 +300,17 @@ bool kaWorkshop::PassesTutorialGate(int control) {
     default:
       return true;
   }
+}
+
+bool kaWorkshop::LessonCanGoOn(int step) const {
+  // The grid holds still in this step: only the item it shows first can be bought.
+  if (step == 21203) {
+    const hgeGUIObject* buy = mBuyTab ? mBuyTab->GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy)
+                                      : nullptr;
+    return buy && buy->bEnabled;
+  }
+  if (StepIn(step, {22102, 22103, 22105})) return mSellTab && !mSellTab->GetEntries().empty();
+  return true;
 }
 
 void kaWorkshop::UpdateInteractive(float dt) {

@@ -99,6 +99,8 @@ class kaWorkshop {
   // The tutorial holds the workshop to its lesson in some steps: false when
   // the control is to be ignored; advancing steps change the lesson.
   bool PassesTutorialGate(int control);
+  // The lesson of that step can be done: its purchase or its sale.
+  bool LessonCanGoOn(int step) const;
 
   unsigned int mPlaceSound = 0;
   unsigned int mSellSound = 0;

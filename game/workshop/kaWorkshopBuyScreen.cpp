@@ -192,9 +192,12 @@ const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidatesOf(int type
   return it == mCandidates.end() ? NoPoints() : it->second;
 }
 
-const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidates() const {
-  const int type = GetSelectedType();
+const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetPlacesFor(int type) const {
   return GetCandidatesOf(type == 1 || IsComfortItemType(type) ? type : 0);
+}
+
+const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidates() const {
+  return GetPlacesFor(GetSelectedType());
 }
 
 int kaWorkshopBuyScreen::GetOverlayFrame() const {

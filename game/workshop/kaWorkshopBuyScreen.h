@@ -53,6 +53,9 @@ class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderableGroup {
   // (type 0), beds and amenities on their own lists.
   const std::vector<kaActionPoint*>& GetCandidates() const;
   const std::vector<kaActionPoint*>& GetCandidatesOf(int type) const;
+  // Where a bought item of that type could appear (machines share the empty
+  // places).
+  const std::vector<kaActionPoint*>& GetPlacesFor(int type) const;
   // The item became available with this stage.
   bool IsNew(int type) const;
   // The overlay frame shown for the selection: 0 too expensive, 1 no free

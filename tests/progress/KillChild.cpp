@@ -19,6 +19,7 @@
 #include "hge.h"
 #include "kaEngine.h"
 #include "stage/kaStageController.h"
+#include "workshop/kaWorkshop.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     if (now != state) {
       state = now;
       std::printf("state %d frame %d\n", state, frame);
+      // What the workshop left to spend, which the won day's score joins.
+      if (state == kaStageController::kEndScreen) {
+        std::printf("left %.3f\n", double(harness.Get()->GetWorkshop()->GetMoneyTarget()));
+      }
       if (state == kaStageController::kPlaying && ++plays == 2) {
         std::printf("next-day %d\n", frame);
         End(0);

@@ -129,6 +129,15 @@ class Home {
   }
 
   std::string Output() const { return mFolder + "/child.txt"; }
+  // What the workshop left to spend when the day ended ("left <money>").
+  float Left() const {
+    std::istringstream lines(ReadTestFile(Output()));
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.rfind("left ", 0) == 0) return std::stof(line.substr(5));
+    }
+    return -1.0f;
+  }
   // The frame of each line "<word> <number> ..." of the output: the first
   // frame the controller was in each state, and "next-day".
   std::map<std::string, int> Frames() const {
@@ -189,7 +198,10 @@ TEST(ProgressKillTest, AKillBetweenAWonDayAndTheNextDaysPlayLeavesOneWholeDay) {
   EXPECT_EQ(after.hospital, L"0");
   EXPECT_EQ(after.stage, std::to_wstring(kStage + 1));
   EXPECT_EQ(after.day, std::to_wstring(kDay + 1));
-  const float won = Number(after.funds) - kFunds;
+  // The workshop's lesson buys something with the funds first.
+  ASSERT_GE(reference.Left(), 0.0f) << "no end screen's money";
+  EXPECT_LE(reference.Left(), kFunds);
+  const float won = Number(after.funds) - reference.Left();
   EXPECT_GT(won, 0.0f);
   EXPECT_FLOAT_EQ(Number(after.score), kScore + won);
 
@@ -234,7 +246,7 @@ TEST(ProgressKillTest, AKillBetweenAWonDayAndTheNextDaysPlayLeavesOneWholeDay) {
   ASSERT_TRUE(later.parsed);
   EXPECT_EQ(later.stage, std::to_wstring(kStage + 2));
   EXPECT_EQ(later.day, std::to_wstring(kDay + 2));
-  const float wonLater = Number(later.funds) - Number(after.funds);
+  const float wonLater = Number(later.funds) - resumeAfter->Left();
   EXPECT_GT(wonLater, 0.0f);
   EXPECT_FLOAT_EQ(Number(later.score), Number(after.score) + wonLater);
 }

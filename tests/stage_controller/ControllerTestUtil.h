@@ -66,21 +66,24 @@ class ControllerTest : public HeadlessWindow {
     SetGlobalsForTest(std::make_unique<kaGlobals>(text.data(), text.size()));
   }
 
-  // Stages of kDaySeconds; a goal of one patient and little money.
-  std::wstring WriteLevels() {
+  // Stages of kDaySeconds; a goal of one patient and little money; each
+  // expense costs `expense` a day at its full slider.
+  std::wstring WriteLevels(int expense = 0, int seconds = kDaySeconds) {
+    const std::string e = std::to_string(expense);
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><HospitalObjectives>";
     for (int h = 1; h <= kHospitals; ++h) {
       const std::string n = std::to_string(h);
       std::string list;
-      for (int s = 0; s < 9; ++s) list += (s ? " " : "") + std::to_string(kDaySeconds);
+      for (int s = 0; s < 9; ++s) list += (s ? " " : "") + std::to_string(seconds);
       text += "<Hospital" + n + "><Time>" + list + "</Time><Objectives>1 1 1 1 1 1 1 1 1" +
               "</Objectives><ExpertObjectives>3 3 3 3 3 3 3 3 3</ExpertObjectives>" +
               "<PatientCount>5 5 5 5 5 5 5 5 5</PatientCount>" +
               "<MachineBreakCount>0 0 0 0 0 0 0 0 0</MachineBreakCount>" +
               "<WeatherIds>0 0 0 0 0 0 0 0 0</WeatherIds><MoneyMultiplier>1</MoneyMultiplier>" +
               "<AmbulanceDelay>45</AmbulanceDelay><HelicopterDelay>70</HelicopterDelay>" +
-              "<SalaryValue>0</SalaryValue><PharmacyValue>0</PharmacyValue>" +
-              "<MaintenanceValue>0</MaintenanceValue><CoffeeValue>0</CoffeeValue>" +
+              "<SalaryValue>" + e + "</SalaryValue><PharmacyValue>" + e + "</PharmacyValue>" +
+              "<MaintenanceValue>" + e + "</MaintenanceValue><CoffeeValue>" + e +
+              "</CoffeeValue>" +
               "<StartMoney>" + std::to_string(int(StartMoney(h - 1))) + "</StartMoney></Hospital" +
               n + ">";
     }

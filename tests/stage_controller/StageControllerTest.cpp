@@ -13,6 +13,7 @@
 #include "screens/kaEndScreen.h"
 #include "screens/kaMenuPause.h"
 #include "ui/kaMenuCheckBox.h"
+#include "workshop/kaWorkshop.h"
 
 namespace {
 
@@ -172,6 +173,8 @@ TEST_F(StageControllerTest, EndScreenOutcomes) {
     harness_.RunUntil([&] { return end->GetState() == kaEndScreen::kButtons; }, 3000);
     ASSERT_EQ(end->IsWon(), c.win) << "the scripted player did not play as meant ";
     const float score = end->GetFundsValue();
+    // What the workshop left to spend (its lesson may have sold something).
+    const float left = Controller()->GetWorkshop()->GetMoneyTarget();
     const int result = harness_.RunUntil([&] { return State() != SC::kEndScreen; }, 3000);
     if (c.nextState < 0) {
       EXPECT_EQ(result, SC::kToMainMenu);
@@ -185,11 +188,12 @@ TEST_F(StageControllerTest, EndScreenOutcomes) {
     EXPECT_EQ(SavedInt(L"stageNumber"), c.savedStage);
     EXPECT_EQ(SavedInt(L"hospitalNumber"), c.savedHospital);
     EXPECT_EQ(SavedInt(L"dayNumber"), c.savedDay);
-    // A won day adds its score to the money it began with (the workshop
-    // hands back what it was given); a new hospital starts with its own.
+    // A won day adds its score to what the workshop left; a new hospital
+    // starts with its own money; a day played again starts from the money
+    // it began with.
     const float expected = !c.win                                 ? 100.0f
                            : c.savedHospital != c.hospital        ? StartMoney(c.savedHospital)
-                           : c.button == kaEndScreen::kQuitButton ? 100.0f + score
+                           : c.button == kaEndScreen::kQuitButton ? left + score
                                                                   : 100.0f;
     EXPECT_FLOAT_EQ(SavedFloat(L"totalFunds"), expected);
     harness_.Finish();

@@ -13,23 +13,60 @@
 #include "session/kaGame.h"
 #include "ui/kaMenuButton.h"
 #include "ui/kaMessageBox.h"
+#include "ui/kaMessageBoxImg.h"
+#include "tutorial/kaTutorial.h"
+#include "actionpoints/kaActionPoint.h"
+#include "actionpoints/kaActionPointCatalogue.h"
+#include "workshop/kaMachineScroller.h"
+#include "workshop/kaWorkshop.h"
+#include "workshop/kaWorkshopBuyScreen.h"
+#include "workshop/kaWorkshopNurseColor.h"
+#include "workshop/kaWorkshopSellScreen.h"
+#include "hud/kaHUDFloorButtons.h"
 
 void ControllerPilot::Reset() {
   mPlayer.Reset();
   mQueue.clear();
   mLast = Input();
+  mShopped = mDressed = false;
+  purchases = sales = 0;
 }
 
 void ControllerPilot::Click(const hgeGUIObject* control) {
-  Input at = mLast;
   // No control: the middle of the screen.
-  at.x = control ? (control->rect.x1 + control->rect.x2) / 2.0f : GetScreenWidth() / 2.0f;
-  at.y = control ? (control->rect.y1 + control->rect.y2) / 2.0f : GetScreenHeight() / 2.0f;
+  ClickAt(control ? (control->rect.x1 + control->rect.x2) / 2.0f : GetScreenWidth() / 2.0f,
+          control ? (control->rect.y1 + control->rect.y2) / 2.0f : GetScreenHeight() / 2.0f);
+}
+
+void ControllerPilot::ClickAt(float x, float y) {
+  Input at = mLast;
+  at.x = x;
+  at.y = y;
   at.down = false;
   at.key = 0;
   mQueue.push_back(at);
   at.down = true;
   mQueue.push_back(at);
+  at.down = false;
+  mQueue.push_back(at);
+  mQueue.push_back(at);
+}
+
+void ControllerPilot::DragAt(float x0, float y0, float x1, float y1) {
+  Input at = mLast;
+  at.key = 0;
+  at.x = x0;
+  at.y = y0;
+  at.down = false;
+  mQueue.push_back(at);
+  at.down = true;
+  mQueue.push_back(at);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    at.x = x0 + (x1 - x0) * float(i) / kSteps;
+    at.y = y0 + (y1 - y0) * float(i) / kSteps;
+    mQueue.push_back(at);
+  }
   at.down = false;
   mQueue.push_back(at);
   mQueue.push_back(at);
@@ -51,9 +88,13 @@ ControllerPilot::Input ControllerPilot::Next(kaStageController* controller) {
     mLast.key = 0;
     return mLast;
   }
+  if (controller && controller->GetState() != kaStageController::kWorkshop) mShopped = false;
   if (mQueue.empty() && controller) {
     kaGame* game = controller->GetSession();
     switch (controller->GetState()) {
+      case kaStageController::kWorkshop:
+        PlanWorkshop(controller);
+        break;
       case kaStageController::kCutscene:
         Press(hgeKey::Enter);
         break;
@@ -66,6 +107,13 @@ ControllerPilot::Input ControllerPilot::Next(kaStageController* controller) {
         if (pauseChoice != 0) {
           Press(hgeKey::Escape);
           break;
+        }
+        if (GetTutorial()->IsActive() && skipLessonsIn.count(game->GetHospitalIndex())) {
+          kaMenuButton* skip = GetHUD()->GetSkipTutorialButton();
+          if (skip && skip->bVisible && skip->bEnabled) {
+            Click(skip);
+            break;
+          }
         }
         if (playing) {
           const ScriptedPlayer::Pointer p = mPlayer.Next(game);
@@ -135,6 +183,161 @@ void ControllerPilot::Inject(const Input& last, const Input& next) {
   if (next.key != last.key) {
     if (last.key) engine->Test_InjectKey(last.key, 0, false);
     if (next.key) engine->Test_InjectKey(next.key, next.key, true);
+  }
+}
+
+namespace {
+
+// The tutor's window, when it waits for its OK.
+hgeGUIObject* TutorOk() {
+  kaTutorial* tutorial = GetTutorial();
+  kaMessageBoxImg* window = tutorial->IsActive() ? tutorial->GetWindow() : nullptr;
+  if (!window || !window->HasFirstButton() || window->GetState() != kaMessageBox::kWaiting ||
+      !window->GetControls()) {
+    return nullptr;
+  }
+  return window->GetControls()->GetCtrl(kaMessageBox::kFirst);
+}
+
+int TutorStep() { return GetTutorial()->IsActive() ? GetTutorial()->GetStep() : 0; }
+
+}  // namespace
+
+bool ControllerPilot::PlanPurchase(kaWorkshop* workshop) {
+  kaWorkshopBuyScreen* buy = workshop->GetBuyTab();
+  kaMachineScroller* grid = buy->GetGrid();
+  const std::vector<kaWorkshopEntry>& entries = buy->GetEntries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const int type = entries[i].type;
+    const kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(type);
+    if (!prototype || prototype->GetPrice() > workshop->GetMoneyTarget() ||
+        buy->GetPlacesFor(type).empty()) {
+      continue;
+    }
+    const int id = kaMachineScroller::kFirstItem + int(i);
+    if (grid->GetSelectedId() != id) {
+      kaMenuButton* item = grid->GetItem(id);
+      // Further down the grid: one row at a time.
+      if (!item || !item->bVisible) {
+        Click(grid->GetControls().GetCtrl(kaMachineScroller::kDown));
+      } else {
+        Click(item);
+      }
+      return true;
+    }
+    hgeGUIObject* button = buy->GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy);
+    if (!button || !button->bEnabled) return false;
+    Click(button);
+    return true;
+  }
+  return false;
+}
+
+void ControllerPilot::PlanWorkshop(kaStageController* controller) {
+  kaWorkshop* workshop = controller->GetWorkshop();
+  kaGame* game = controller->GetSession();
+  const int step = TutorStep();
+  switch (workshop->GetState()) {
+    case kaWorkshop::kInteractive: {
+      if (hgeGUIObject* ok = TutorOk()) {
+        Click(ok);
+        return;
+      }
+      hgeGUI& controls = workshop->GetControls();
+      const auto tab = [&](int tabIndex) {
+        Click(controls.GetCtrl(kaWorkshop::kBuyTabButton + tabIndex));
+      };
+      switch (step) {
+        case 21203:  // the lesson's purchase
+          if (workshop->GetTab() != kaWorkshop::kBuyTab) {
+            tab(kaWorkshop::kBuyTab);
+          } else {
+            // The grid holds still: its first item or, when that cannot be
+            // bought, the next day, which the lesson lets begin then.
+            hgeGUIObject* buy =
+                workshop->GetBuyTab()->GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy);
+            Click(buy && buy->bEnabled ? buy : controls.GetCtrl(kaWorkshop::kNextDay));
+          }
+          return;
+        case 22102:
+        case 22103:
+        case 22105:  // the lesson's sales
+          if (workshop->GetSellTab()->GetEntries().empty()) {
+            Click(controls.GetCtrl(kaWorkshop::kNextDay));
+          } else if (workshop->GetTab() != kaWorkshop::kSellTab) {
+            tab(kaWorkshop::kSellTab);
+          } else {
+            Click(workshop->GetSellTab()->GetControls().GetCtrl(kaWorkshopSellScreen::kSell));
+          }
+          return;
+        case 22106:
+          tab(kaWorkshop::kBuyTab);
+          return;
+        case 21701:
+        case 22602:
+        case 23202:
+          tab(kaWorkshop::kExpensesTab);
+          return;
+        default:
+          break;
+      }
+      if (dress && !mDressed && step == 0) {
+        if (workshop->GetTab() != kaWorkshop::kOutfitTab) {
+          tab(kaWorkshop::kOutfitTab);
+          return;
+        }
+        mDressed = true;
+        if (const hgeGUIObject* red =
+                workshop->GetOutfitTab()->GetControls().GetCtrl(kaWorkshopNurseColor::kRed)) {
+          const float y = (red->rect.y1 + red->rect.y2) / 2.0f;
+          const float from = (red->rect.x1 + red->rect.x2) / 2.0f;
+          DragAt(from, y, red->rect.x1 + (red->rect.x2 - red->rect.x1) * 0.25f, y);
+          return;
+        }
+      }
+      if (shop && !mShopped) {
+        if (workshop->GetTab() != kaWorkshop::kBuyTab) {
+          tab(kaWorkshop::kBuyTab);
+          return;
+        }
+        if (PlanPurchase(workshop)) return;
+        mShopped = true;
+      }
+      Click(controls.GetCtrl(kaWorkshop::kNextDay));
+      return;
+    }
+    case kaWorkshop::kPlacing:
+    case kaWorkshop::kSelling: {
+      if (hgeGUIObject* ok = TutorOk()) {
+        Click(ok);
+        return;
+      }
+      // The first blinking place in view; else the floor of the first one.
+      int floor = -1;
+      for (kaActionPoint* candidate : workshop->GetCandidates()) {
+        float x = 0.0f, y = 0.0f;
+        if (ScriptedPlayer::ScreenPointOn(game, candidate, x, y)) {
+          ClickAt(x, y);
+          if (workshop->GetState() == kaWorkshop::kPlacing) {
+            ++purchases;
+            mShopped = true;
+          } else {
+            ++sales;
+          }
+          return;
+        }
+        if (floor < 0 && candidate->GetFloor() != game->GetCurrentFloor()) {
+          floor = candidate->GetFloor();
+        }
+      }
+      if (floor >= 0 && !game->IsCameraMoving()) {
+        kaHUDFloorButtons& buttons = GetHUD()->GetFloorButtons();
+        Click(floor > game->GetCurrentFloor() ? buttons.GetUp() : buttons.GetDown());
+      }
+      return;
+    }
+    default:
+      return;
   }
 }
 

@@ -18,11 +18,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "ScriptedPlayer.h"
 
 class kaEndScreen;
 class kaStageController;
+class kaWorkshop;
 class hgeGUIObject;
 
 class ControllerPilot {
@@ -45,6 +47,19 @@ class ControllerPilot {
 
   // While set, nobody touches anything (a screen held still to be looked at).
   bool hold = false;
+  // In the workshop: once a visit, the cheapest item it can pay that has a
+  // free place is bought and placed at the first place in view. Otherwise it
+  // does only what the workshop's tutor asks and then starts the next day.
+  bool shop = false;
+  // Once a game, on a visit without a lesson, the outfit tab is opened and
+  // its red slider dragged to a quarter.
+  bool dress = false;
+  // Hospitals whose day lessons the player skips with the head-up display's
+  // button (lessons the scripted player does not follow).
+  std::set<int> skipLessonsIn;
+  // Purchases placed and items sold in the workshop so far.
+  int purchases = 0;
+  int sales = 0;
 
   // The input of the next frame.
   Input Next(kaStageController* controller);
@@ -56,7 +71,19 @@ class ControllerPilot {
 
  private:
   void Click(const hgeGUIObject* control);
+  void ClickAt(float x, float y);
+  // Pressed at one point, moved in steps to the other, released there.
+  void DragAt(float x0, float y0, float x1, float y1);
   void Press(int key);
+  // The workshop's next input: the tutor's window, its lesson, shopping, the
+  // blinking places of the hospital view, the next day.
+  void PlanWorkshop(kaStageController* controller);
+  // Selects and buys the cheapest item it can pay with a free place; false
+  // when there is none.
+  bool PlanPurchase(kaWorkshop* workshop);
+
+  bool mShopped = false;
+  bool mDressed = false;
 
   ScriptedPlayer mPlayer;
   std::deque<Input> mQueue;

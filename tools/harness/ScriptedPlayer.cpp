@@ -120,6 +120,26 @@ void ToScreen(kaGame* game, const kaLevel* floor, float x, float y, float& sx, f
   sy = (wy - cy) * zoom + cy + zoom * camera->GetY();
 }
 
+}  // namespace
+
+bool ScriptedPlayer::ScreenPointOn(kaGame* game, kaActionPoint* point, float& sx, float& sy) {
+  kaLevel* floor = game ? game->GetFloor(game->GetCurrentFloor()) : nullptr;
+  if (!floor || !point || point->GetFloor() != game->GetCurrentFloor()) return false;
+  const auto good = [&](float px, float py) {
+    if (!point->HitTest(px, py)) return false;
+    float x = 0.0f, y = 0.0f;
+    ToScreen(game, floor, px, py, x, y);
+    return x >= 4.0f && y >= 4.0f && x < GetScreenWidth() - 4.0f &&
+           y < GetScreenHeight() - 4.0f && !GetHUD()->IsMouseOverControl(x, y);
+  };
+  float x = 0.0f, y = 0.0f;
+  if (!FindSpot(point->GetX(), point->GetY() - 20.0f, good, x, y)) return false;
+  ToScreen(game, floor, x, y, sx, sy);
+  return true;
+}
+
+namespace {
+
 kaActionPointTreatment* AsMachine(kaActionPoint* point) {
   return dynamic_cast<kaActionPointTreatment*>(point);
 }

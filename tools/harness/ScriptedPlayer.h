@@ -28,6 +28,7 @@
 #include <deque>
 #include <map>
 
+class kaActionPoint;
 class kaGame;
 
 class ScriptedPlayer {
@@ -39,6 +40,11 @@ class ScriptedPlayer {
     // Wheel notches turned in this frame: up a floor (+1) or down (-1).
     int wheel = 0;
   };
+
+  // A screen point of the shown floor where that point's picture takes the
+  // press, on screen and clear of the head-up display's controls; false when
+  // none is in view.
+  static bool ScreenPointOn(kaGame* game, kaActionPoint* point, float& sx, float& sy);
 
   // The pointer for the next frame: the next step of the gesture under way,
   // or the first of a new one, or the pointer held still.
