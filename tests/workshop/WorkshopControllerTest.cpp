@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../game_session/SessionTestUtil.h"
+#include "WorkshopTestUtil.h"
 #include "ScriptedPlayer.h"
 #include "TestPictures.h"
 #include "actionpoints/kaActionPointCatalogue.h"
@@ -186,17 +187,9 @@ class WorkshopControllerTest : public SessionFixture {
     return true;
   }
 
-  static std::vector<kaActionPoint*> AllPoints() {
-    std::vector<kaActionPoint*> all;
-    kaGame* game = GetGame();
-    for (int f = 0; f < game->GetFloorCount(); ++f) {
-      for (const auto& entry : game->GetFloor(f)->GetActionPoints()) all.push_back(entry.second);
-    }
-    return all;
-  }
   static int BlinkingPoints() {
     int blinking = 0;
-    for (kaActionPoint* p : AllPoints()) blinking += p->IsBlinking();
+    for (kaActionPoint* p : AllFloorPoints()) blinking += p->IsBlinking();
     return blinking;
   }
   // The point of that floor and id now.
@@ -208,7 +201,7 @@ class WorkshopControllerTest : public SessionFixture {
   // Floor and id of every hidden empty place of that slot kind.
   static std::vector<std::pair<int, int>> HiddenPlaces(int slotKind) {
     std::vector<std::pair<int, int>> places;
-    for (kaActionPoint* p : AllPoints()) {
+    for (kaActionPoint* p : AllFloorPoints()) {
       auto* empty = dynamic_cast<kaActionPointEmpty*>(p);
       if (empty && !empty->IsVisible() && empty->GetSlotKind() == slotKind)
         places.emplace_back(p->GetFloor(), p->GetId());
@@ -531,7 +524,7 @@ TEST_F(WorkshopControllerTest, SellingLeavesWhatTheKindCanComeBackTo) {
       delete place;
     }
     kaActionPoint* sold = nullptr;
-    for (kaActionPoint* p : AllPoints()) {
+    for (kaActionPoint* p : AllFloorPoints()) {
       if (p->GetType() == c.type && p->IsVisible()) sold = p;
     }
     ASSERT_NE(sold, nullptr);
@@ -773,7 +766,7 @@ TEST_F(WorkshopControllerTest, AVisitRunsItsStatesInOrderAndStartsTheLessonOnce)
     // The machine bought stays: the next visit buys on a place it frees.
     if (visit == 0) {
       kaActionPoint* bought = nullptr;
-      for (kaActionPoint* p : AllPoints()) {
+      for (kaActionPoint* p : AllFloorPoints()) {
         if (p->IsVisible() && p->GetType() == OfferedMachine()) bought = p;
       }
       ASSERT_NE(bought, nullptr);

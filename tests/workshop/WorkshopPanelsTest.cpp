@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../game_session/SessionTestUtil.h"
+#include "WorkshopTestUtil.h"
 #include "Pictures.h"
 #include "KindPictures.h"
 #include "PicturesWorkshop.h"
@@ -326,15 +327,6 @@ class WorkshopTabsTest : public WorkshopPanelsTest {
   }
   kaFont* Font() { return GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu); }
 
-  // Every point of the game's floors, in floor and id order.
-  static std::vector<kaActionPoint*> AllPoints() {
-    std::vector<kaActionPoint*> all;
-    kaGame* game = GetGame();
-    for (int f = 0; f < game->GetFloorCount(); ++f) {
-      for (const auto& entry : game->GetFloor(f)->GetActionPoints()) all.push_back(entry.second);
-    }
-    return all;
-  }
   kaIconFrameTable frames_ = IconFrames();
 };
 
@@ -346,7 +338,7 @@ TEST_F(WorkshopTabsTest, TheSellTabListsEachPlacedKindOnce) {
   tab.Init(Background(), Texture(L"Media\\Textures\\gui\\DAMINIBUTTONS.dds"), Font(), L"Sell");
   tab.Refill(icons_.get(), frames_, Sheet(), Arrow(), Arrow());
   std::map<int, int> placed;
-  for (kaActionPoint* p : AllPoints()) {
+  for (kaActionPoint* p : AllFloorPoints()) {
     if (p->IsVisible() && p->IsPurchasable()) ++placed[p->GetType()];
   }
   ASSERT_EQ(tab.GetEntries().size(), placed.size());
@@ -360,7 +352,7 @@ TEST_F(WorkshopTabsTest, TheSellTabListsEachPlacedKindOnce) {
   EXPECT_EQ(tab.GetControls().GetCtrl(kaWorkshopSellScreen::kSell)->bEnabled, !placed.empty());
 
   // All sold: an empty grid, no selection, Sell disabled.
-  for (kaActionPoint* p : AllPoints()) {
+  for (kaActionPoint* p : AllFloorPoints()) {
     if (p->IsPurchasable()) p->SetVisible(false);
   }
   tab.Refill(icons_.get(), frames_, Sheet(), Arrow(), Arrow());
@@ -382,7 +374,7 @@ TEST_F(WorkshopTabsTest, TheBuyTabOffersWhatTheHospitalHasRoomAndMoneyFor) {
   for (; hospital < 7 && emptyPlaces.empty(); ++hospital) {
     DeleteGame();
     LoadPackHospital(hospital);
-    for (kaActionPoint* p : AllPoints()) {
+    for (kaActionPoint* p : AllFloorPoints()) {
       auto* empty = dynamic_cast<kaActionPointEmpty*>(p);
       if (empty && empty->GetSlotKind() == 0) {
         empty->SetVisible(false);
