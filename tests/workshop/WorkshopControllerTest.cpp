@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../game_session/SessionTestUtil.h"
-#include "WorkshopTestUtil.h"
 #include "ScriptedPlayer.h"
 #include "TestPictures.h"
+#include "WorkshopTestUtil.h"
 #include "actionpoints/kaActionPointCatalogue.h"
 #include "actionpoints/kaActionPointEmpty.h"
 #include "data/kaProfileStore.h"
@@ -905,6 +905,39 @@ TEST_F(WorkshopControllerTest, TheLessonHoldsEachControlInItsSteps) {
       EXPECT_EQ(tutorial->GetStep(), next == hold.advances.end() ? step : next->second);
       tutorial->Close();
     }
+  }
+}
+
+// A lesson that cannot be followed, nothing to pay for or nothing to sell,
+// lets the day start.
+TEST_F(WorkshopControllerTest, ALessonThatCannotBeFollowedLetsTheDayStart) {
+  struct Case {
+    int step;
+    float funds;
+    bool nothingPlaced;
+    bool nextDay;
+  };
+  for (const Case c : {Case{21203, 100000.0f, false, false}, Case{21203, 0.0f, false, true},
+                       Case{22102, 0.0f, false, false}, Case{22102, 0.0f, true, true},
+                       Case{22103, 0.0f, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.step << " funds " << c.funds);
+    Open(4, 2);
+    if (c.nothingPlaced) {
+      for (kaActionPoint* p : AllFloorPoints()) {
+        if (p->IsPurchasable()) p->SetVisible(false);
+      }
+    }
+    Enter(c.funds);
+    Step();
+    kaTutorial* tutorial = GetTutorial();
+    tutorial->SetStep(c.step);
+    if (!tutorial->IsWindowClosed()) {
+      tutorial->CloseWindow();
+      for (int i = 0; i < 600 && !tutorial->IsWindowClosed(); ++i) Step();
+    }
+    Click(workshop_->GetControls().GetCtrl(kaWorkshop::kNextDay));
+    EXPECT_EQ(workshop_->GetState() == kaWorkshop::kSlidingOut, c.nextDay);
+    tutorial->Close();
   }
 }
 
