@@ -1,6 +1,7 @@
 #include "workshop/kaWorkshop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actionpoints/kaActionPoint.h"
 #include "actionpoints/kaActionPointCatalogue.h"
@@ -50,6 +51,11 @@ WorkshopTuning Tuning() { return WorkshopTuning{}; }
 
 float SellbackShare() { return GetGlobalFloat(L"kaGame", L"MachineSellbackPercentage"); }
 
+// Each kind's disabled icon in the icon sheet (its enabled icon follows it).
+constexpr std::pair<int, int> kIconFrames[] = {
+    {1, 22}, {3, 20},  {4, 30}, {7, 31},  {13, 28}, {15, 26}, {16, 24}, {17, 8},  {19, 0},
+    {20, 2}, {21, 10}, {22, 6}, {23, 14}, {24, 18}, {25, 16}, {26, 4},  {31, 12}, {34, 33}};
+
 bool StepIn(int step, std::initializer_list<int> steps) {
   return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
@@ -69,13 +75,11 @@ bool kaWorkshop::Init() {
   mIcons = std::make_unique<kaObjectAnimation>(Texture(L"Media\\Textures\\machines.dds"), 0.0f,
                                                0.0f, 0.0f, 34, 7, 5);
   mIconFrames.fill(0);
-  for (const auto& [type, frame] : {std::pair{1, 22}, {3, 20}, {4, 30}, {7, 31}, {13, 28},
-                                   {15, 26}, {16, 24}, {17, 8}, {19, 0}, {20, 2}, {21, 10},
-                                   {22, 6}, {23, 14}, {24, 18}, {25, 16}, {26, 4}, {31, 12},
-                                   {34, 33}}) {
+  for (const auto& [type, frame] : kIconFrames) {
     mIconFrames[size_t(type)] = frame;
   }
-  kaTextureEntry* backgroundTexture = Texture(L"Media\\Textures\\Workshop\\workshop_background.dds");
+  kaTextureEntry* backgroundTexture =
+      Texture(L"Media\\Textures\\Workshop\\workshop_background.dds");
   mBackground = std::make_unique<kaObject>(backgroundTexture, w / 2.0f, 0.0f);
   mBackground->SetY(-mBackground->GetDisplayHeight());
   mDimmer = std::make_unique<kaObject>(0.0f, 0.0f, w, GetScreenHeight());
@@ -117,10 +121,9 @@ bool kaWorkshop::Init() {
   next->SetPosition(bgX + bgW / 2.0f - next->GetWidth() / 2.0f - 10.0f * s,
                     bgY + bgH / 2.0f - next->GetHeight() / 2.0f - 10.0f * s);
   mControls.AddCtrl(next);
-  auto* funds = new kaMenuButtonAttach(sheet, kFunds, MenuText(L"ButtonCurrentFunds").c_str(), bgX,
-                                       bgY, mLabelFont,
-                                       Texture(L"Media\\Textures\\gui\\insertbuttonSmall.dds"),
-                                       mValueFont, L"0", false, true);
+  auto* funds = new kaMenuButtonAttach(
+      sheet, kFunds, MenuText(L"ButtonCurrentFunds").c_str(), bgX, bgY, mLabelFont,
+      Texture(L"Media\\Textures\\gui\\insertbuttonSmall.dds"), mValueFont, L"0", false, true);
   funds->bEnabled = false;  // display only
   funds->SetGap(-20.0f * s);
   funds->SetPosition(bgX, bgY - bgH / 2.0f + funds->GetHeight() / 3.75f);
@@ -188,10 +191,10 @@ void kaWorkshop::MoveWithBackground(float dt) {
   mBackground->Update(dt);
   const float dx = mBackground->GetX() - x, dy = mBackground->GetY() - y;
   if (dx != 0.0f || dy != 0.0f) {
-    for (kaRenderable* panel : {static_cast<kaRenderable*>(mBuyTab.get()),
-                                static_cast<kaRenderable*>(mSellTab.get()),
-                                static_cast<kaRenderable*>(mExpensesTab.get()),
-                                static_cast<kaRenderable*>(mOutfitTab.get())}) {
+    for (kaRenderable* panel :
+         {static_cast<kaRenderable*>(mBuyTab.get()), static_cast<kaRenderable*>(mSellTab.get()),
+          static_cast<kaRenderable*>(mExpensesTab.get()),
+          static_cast<kaRenderable*>(mOutfitTab.get())}) {
       if (panel) panel->SetPosition(panel->GetX() + dx, panel->GetY() + dy);
     }
     for (int id = kNextDay; id <= kOutfitTabButton; ++id) {
@@ -207,9 +210,9 @@ void kaWorkshop::SlideIn() {
   mState = kSlidingIn;
   mNextState = kInteractive;
   const WorkshopTuning tuning = Tuning();
-  mBackground->SetMovement(std::make_unique<kaMovementFade>(
-      mBackground->GetX(), GetScreenHeight() / 2.0f + 35.0f, tuning.slideSpeed, tuning.slideIn,
-      tuning.slideOut));
+  mBackground->SetMovement(
+      std::make_unique<kaMovementFade>(mBackground->GetX(), GetScreenHeight() / 2.0f + 35.0f,
+                                       tuning.slideSpeed, tuning.slideIn, tuning.slideOut));
   mDimmer->SetFade(std::make_unique<kaFadeLinear>(tuning.dimAlpha, tuning.dimSpeed));
 }
 
@@ -223,19 +226,21 @@ void kaWorkshop::SlideOut(int next) {
   mDimmer->SetFade(std::make_unique<kaFadeLinear>(0.0f, tuning.dimSpeed));
 }
 
-void kaWorkshop::PayExpenses() {
+bool kaWorkshop::PayExpenses() {
   const float total = mExpensesTab ? mExpensesTab->GetTotal() : 0.0f;
-  if (total == mLastExpensesTotal) return;
-  // The funds before any expense of this visit, less what the new total
-  // costs; what could not be paid is not paid, so lowering a slider gives
-  // back no more than it took.
+  // The funds before any expense of this visit, less what the total costs;
+  // what could not be paid is not paid (so lowering a slider gives back no
+  // more than it took), and is paid as soon as a sale brings the money.
   const float available = mMoney.GetTarget() + mExpensesPaid;
-  mExpensesPaid = std::clamp(total, 0.0f, std::max(0.0f, available));
+  const float paid = std::clamp(total, 0.0f, std::max(0.0f, available));
+  if (total == mLastExpensesTotal && paid == mExpensesPaid) return false;
+  mExpensesPaid = paid;
   const float money = std::max(0.0f, available - mExpensesPaid);
   mMoney.SetCurrent(money);
   mMoney.SetTarget(money);
   mLastExpensesTotal = total;
   Refill();
+  return true;
 }
 
 void kaWorkshop::Update(float dt) {
@@ -305,8 +310,8 @@ bool kaWorkshop::PassesTutorialGate(int control) {
 bool kaWorkshop::LessonCanGoOn(int step) const {
   // The grid holds still in this step: only the item it shows first can be bought.
   if (step == 21203) {
-    const hgeGUIObject* buy = mBuyTab ? mBuyTab->GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy)
-                                      : nullptr;
+    const hgeGUIObject* buy =
+        mBuyTab ? mBuyTab->GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy) : nullptr;
     return buy && buy->bEnabled;
   }
   if (StepIn(step, {22102, 22103, 22105})) return mSellTab && !mSellTab->GetEntries().empty();
@@ -455,7 +460,7 @@ void kaWorkshop::UpdateHospitalView(float dt) {
   } else if (clicked == kaHUD::kMenuButton) {
     kaTutorial* tutorial = GetTutorial();
     if (tutorial->IsActive() && StepIn(tutorial->GetStep(), {21203, 21204, 21701, 22102, 22103,
-                                                              22104, 22105, 22106, 22602, 23202})) {
+                                                             22104, 22105, 22106, 22602, 23202})) {
       return;
     }
     if (mState == kPlacing) {
@@ -473,6 +478,8 @@ void kaWorkshop::UpdateHospitalView(float dt) {
       mCandidates.clear();
       ReturnFromHospital();
       mMoney.SetTarget(mMoney.GetTarget() - mViewPrice * SellbackShare());
+      // Expenses the credit had paid are unpaid again.
+      if (PayExpenses()) return;
     }
     Refill();
   }
@@ -486,7 +493,8 @@ void kaWorkshop::MouseClick(float x, float y) {
   point[0] -= (GetScreenWidth() - 800.0f) / 2.0f;
   kaActionPoint* chosen = nullptr;
   for (kaActionPoint* candidate : mCandidates) {
-    if (candidate->GetFloor() == game->GetCurrentFloor() && candidate->HitTest(point[0], point[1])) {
+    if (candidate->GetFloor() == game->GetCurrentFloor() &&
+        candidate->HitTest(point[0], point[1])) {
       chosen = candidate;
       break;
     }

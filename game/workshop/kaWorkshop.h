@@ -92,8 +92,9 @@ class kaWorkshop {
   // The active tab's panel as a renderable.
   kaRenderable* ActivePanel() const;
   // Money and expenses: the expenses tab's total is paid from the funds,
-  // never more than the funds and the expenses already paid hold.
-  void PayExpenses();
+  // never more than the funds and the expenses already paid hold; true when
+  // the money changed (the tabs are refilled then).
+  bool PayExpenses();
   // Turns a point into an empty place of its floor (a bed place after a bed).
   static void MakeEmptyPlace(kaActionPoint* point, bool bedPlace);
   // The tutorial holds the workshop to its lesson in some steps: false when

@@ -316,6 +316,47 @@ TEST_F(WorkshopControllerTest, LoweredExpensesNeverGiveBackMoreThanTheFunds) {
   }
 }
 
+// Expenses the funds could not pay are paid from a sale's money; a lowered
+// slider then gives its cost back and never takes money; the sale cancelled
+// leaves the funds at 0, not below.
+TEST_F(WorkshopControllerTest, UnpaidExpensesArePaidFromASale) {
+  kaGame* game = Open(0, 2);
+  game->SetPharmacySlider(1.0f);
+  game->SetSalarySlider(1.0f);
+  const float funds = 20.0f;
+  Enter(funds);
+  kaWorkshopExpenses* tab = workshop_->GetExpensesTab();
+  const float total = tab->GetTotal();
+  ASSERT_GT(total, funds);
+  ASSERT_FLOAT_EQ(workshop_->GetMoneyTarget(), 0.0f);
+
+  const float credit = Price(3) * GetGlobalFloat(L"kaGame", L"MachineSellbackPercentage");
+  ASSERT_GT(funds + credit, total);
+  StartSale(3);
+  Step();
+  EXPECT_FLOAT_EQ(workshop_->GetMoneyTarget(), funds + credit - total);
+  PressCancel();
+  Step();
+  EXPECT_FLOAT_EQ(workshop_->GetMoneyTarget(), 0.0f);
+  ASSERT_EQ(Settle(), kaWorkshop::kInteractive);
+
+  StartSale(3);
+  ASSERT_TRUE(PressOn(workshop_->GetCandidates().front()));
+  ASSERT_EQ(Settle(), kaWorkshop::kInteractive);
+  const float sold = workshop_->GetMoneyTarget();
+  EXPECT_FLOAT_EQ(sold, funds + credit - total);
+  ClickTab(kaWorkshop::kExpensesTab);
+  kaMenuSlider* pharmacy = tab->GetSlider(kaWorkshopExpenses::kPharmacy);
+  pharmacy->SetValue(0.5f);
+  Counted();
+  EXPECT_NEAR(workshop_->GetMoneyTarget(),
+              sold + 0.5f * tab->GetBase(kaWorkshopExpenses::kPharmacy), 1e-3f);
+  for (int id = kaWorkshopExpenses::kPharmacy; id <= kaWorkshopExpenses::kCoffee; ++id)
+    tab->GetSlider(id)->SetValue(0.0f);
+  Counted();
+  EXPECT_NEAR(workshop_->GetMoneyTarget(), funds + credit, 1e-3f);
+}
+
 // A rise that costs 100 takes 100, and going back returns it; with nothing
 // left no slider rises, and a lowered one frees money for the others; a
 // tight visit's limits never cut what the next visit loads.
