@@ -49,9 +49,6 @@ class WholeCampaignTest : public ControllerTest {
     ControllerPilot& pilot = harness_.GetPilot();
     pilot.shop = true;
     pilot.dress = true;
-    // The lessons of the upper floor and of the elevator ride ask for more
-    // than the scripted player knows: skipped, as a player may.
-    pilot.skipLessonsIn = {2, 5};
     ASSERT_EQ(State(), SC::kCutscene);
 
     int lastState = -1;
@@ -99,7 +96,7 @@ class WholeCampaignTest : public ControllerTest {
       lastState = state;
       return false;
     };
-    run->result = harness_.RunUntil(watch, int(kHospitals * 4 * kSeconds / kDt));
+    run->result = harness_.RunUntil(watch, int(kHospitals * 10 * kSeconds / kDt));
     run->purchases = pilot.purchases;
     if (kaNurse* nurse = GetNursePath()->GetNurse()) {
       const float* c = nurse->GetColor();

@@ -20,7 +20,7 @@ struct FirstPatients {
 TEST_F(TutorialPackTest, TheTutorialDaysBeginWithTheCoursesTheirStepsExpect) {
   const FirstPatients rows[] = {
       {0, 1, {{4}, {4}}, 0}, {0, 5, {{1}}, 0},  {0, 6, {{3, 1}}, 0},
-      {2, 1, {{19}}, 1},     {5, 1, {{25}}, 2},
+      {2, 1, {{19, 24}}, 1},     {5, 1, {{25}}, 2},
   };
   for (const FirstPatients& row : rows) {
     SCOPED_TRACE(std::to_string(row.hospital) + " stage " + std::to_string(row.stage));

@@ -108,13 +108,6 @@ ControllerPilot::Input ControllerPilot::Next(kaStageController* controller) {
           Press(hgeKey::Escape);
           break;
         }
-        if (GetTutorial()->IsActive() && skipLessonsIn.count(game->GetHospitalIndex())) {
-          kaMenuButton* skip = GetHUD()->GetSkipTutorialButton();
-          if (skip && skip->bVisible && skip->bEnabled) {
-            Click(skip);
-            break;
-          }
-        }
         if (playing) {
           const ScriptedPlayer::Pointer p = mPlayer.Next(game);
           mLast.x = p.x;

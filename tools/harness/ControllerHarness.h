@@ -18,7 +18,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <set>
 
 #include "ScriptedPlayer.h"
 
@@ -54,9 +53,6 @@ class ControllerPilot {
   // Once a game, on a visit without a lesson, the outfit tab is opened and
   // its red slider dragged to a quarter.
   bool dress = false;
-  // Hospitals whose day lessons the player skips with the head-up display's
-  // button (lessons the scripted player does not follow).
-  std::set<int> skipLessonsIn;
   // Purchases placed and items sold in the workshop so far.
   int purchases = 0;
   int sales = 0;

@@ -354,6 +354,16 @@ bool ScriptedPlayer::PlanTutorial(kaGame* game) {
     case 11117:
       DragTo(game, 2, kAmbulanceType);
       return true;
+    case 13105:
+      // The tutor shows the way up: the arrow to the first floor.
+      if (game->GetCurrentFloor() == 0 && !game->IsCameraMoving()) {
+        const hgeGUIObject* up = GetHUD()->GetFloorButtons().GetUp();
+        if (up && up->bVisible && up->bEnabled) {
+          QueueTap((up->rect.x1 + up->rect.x2) / 2.0f, (up->rect.y1 + up->rect.y2) / 2.0f);
+          ++mFloorChanges;
+        }
+      }
+      return true;
     case 11302:
       // Once to its machine, which the tutor refuses now; then to a chair.
       if (kaPatient* patient = FindPatient(1);
