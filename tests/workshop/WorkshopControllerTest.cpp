@@ -618,9 +618,14 @@ TEST_F(WorkshopControllerTest, ABoughtComfortItemIsOneOfItsHiddenOnes) {
   kaGame* game = Open(2, 2);
   const kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(34);
   ASSERT_NE(prototype, nullptr);
+  // The lobby's own hidden television, and two more on machine places.
   std::vector<kaActionPoint*> tvs;
+  for (kaActionPoint* p : AllFloorPoints()) {
+    if (p->GetType() == 34 && !p->IsVisible()) tvs.push_back(p);
+  }
+  ASSERT_EQ(tvs.size(), 1u);
   for (const auto& [floor, id] : HiddenPlaces(kaActionPointEmpty::kAnyMachine)) {
-    if (tvs.size() == 2) break;
+    if (tvs.size() == 3) break;
     kaActionPoint* place = PointAt(floor, id);
     std::unique_ptr<kaActionPoint> tv = prototype->Clone(id);
     place->CopyPlacementTo(tv.get());
@@ -629,7 +634,7 @@ TEST_F(WorkshopControllerTest, ABoughtComfortItemIsOneOfItsHiddenOnes) {
     game->GetFloor(floor)->ReplaceActionPoint(id, tv.release());
     delete place;
   }
-  ASSERT_EQ(tvs.size(), 2u);
+  ASSERT_EQ(tvs.size(), 3u);
   Enter(5000.0f);
   const float paid = workshop_->GetMoneyTarget();
 
@@ -1105,3 +1110,28 @@ TEST_F(WorkshopControllerTest, TheTabsAndTheHospitalViewAreDrawnWhereTheLessonPo
 }
 
 }  // namespace
+
+// Every hospital's lobby holds the four comfort items, hidden until bought;
+// shown together they stand apart in the lobby (kept as a picture).
+TEST_F(WorkshopControllerTest, EveryLobbyHoldsItsHiddenComfortItems) {
+  for (int hospital = 0; hospital < 7; ++hospital) {
+    SCOPED_TRACE(hospital);
+    kaGame* game = Open(hospital, 3);
+    std::vector<kaActionPoint*> items;
+    for (const auto& entry : game->GetFloor(0)->GetActionPoints()) {
+      if (IsComfortItemType(entry.second->GetType())) items.push_back(entry.second);
+    }
+    ASSERT_EQ(items.size(), 4u);
+    for (kaActionPoint* item : items) EXPECT_FALSE(item->IsVisible()) << item->GetType();
+    if (hospital != 2) continue;
+    for (kaActionPoint* item : items) item->SetVisible(true);
+    game->GoToFloor(0);
+    Shot("workshop-lobby-comfort.png");
+    for (size_t a = 0; a < items.size(); ++a) {
+      for (size_t b = a + 1; b < items.size(); ++b) {
+        EXPECT_FALSE(items[a]->HitTest(items[b]->GetX(), items[b]->GetY() - 10.0f))
+            << items[a]->GetType() << " over " << items[b]->GetType();
+      }
+    }
+  }
+}

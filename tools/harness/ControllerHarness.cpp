@@ -29,6 +29,7 @@ void ControllerPilot::Reset() {
   mQueue.clear();
   mLast = Input();
   mShopped = mDressed = false;
+  mBuyWaits = 0;
   purchases = sales = 0;
 }
 
@@ -88,7 +89,10 @@ ControllerPilot::Input ControllerPilot::Next(kaStageController* controller) {
     mLast.key = 0;
     return mLast;
   }
-  if (controller && controller->GetState() != kaStageController::kWorkshop) mShopped = false;
+  if (controller && controller->GetState() != kaStageController::kWorkshop) {
+    mShopped = false;
+    mBuyWaits = 0;
+  }
   if (mQueue.empty() && controller) {
     kaGame* game = controller->GetSession();
     switch (controller->GetState()) {
@@ -219,7 +223,14 @@ bool ControllerPilot::PlanPurchase(kaWorkshop* workshop) {
       return true;
     }
     hgeGUIObject* button = buy->GetControls().GetCtrl(kaWorkshopBuyScreen::kBuy);
-    if (!button || !button->bEnabled) return false;
+    if (!button) return false;
+    if (!button->bEnabled) {
+      // The tab shows the selection's button state from its next frame on.
+      if (++mBuyWaits > kBuyWaitFrames) return false;
+      mQueue.push_back(mLast);
+      return true;
+    }
+    mBuyWaits = 0;
     Click(button);
     return true;
   }
@@ -236,6 +247,8 @@ void ControllerPilot::PlanWorkshop(kaStageController* controller) {
         Click(ok);
         return;
       }
+      // A tutor window on its way holds the workshop.
+      if (!GetTutorial()->IsWindowClosed()) return;
       hgeGUI& controls = workshop->GetControls();
       const auto tab = [&](int tabIndex) {
         Click(controls.GetCtrl(kaWorkshop::kBuyTabButton + tabIndex));

@@ -80,6 +80,9 @@ class ControllerPilot {
 
   bool mShopped = false;
   bool mDressed = false;
+  // Frames waited for the Buy button of a selection that can be bought.
+  int mBuyWaits = 0;
+  static constexpr int kBuyWaitFrames = 30;
 
   ScriptedPlayer mPlayer;
   std::deque<Input> mQueue;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -178,6 +179,16 @@ FloorPlan Ground(int hospital, int floorCount, const std::vector<Fill>& fills) {
   places.push_back({560, 415, kLaneFront1});
   places.push_back({745, 415, kLaneFront3});
   b.Places(places, fills);
+
+  // The lobby's comfort items, hidden until the workshop sells them: a plant
+  // by the door, a water cooler and a television behind the chairs, a food
+  // machine by the ward.
+  for (const auto& [id, type, x, y] : {std::tuple{30, int(PlanType::kPlant), 265.0f, 490.0f},
+                                       {31, int(PlanType::kWater), 248.0f, 345.0f},
+                                       {32, int(PlanType::kFood), 470.0f, 442.0f},
+                                       {33, int(PlanType::kTelevision), 320.0f, 330.0f}}) {
+    b.Point(id, type, x, y).hidden = true;
+  }
 
   b.Room(kBuildingLeft + kOuterWall, 505, kFrontLine, RoomFloor::kLobby);
   b.Room(505, 800, kFrontLine, RoomFloor::kWard);

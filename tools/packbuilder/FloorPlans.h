@@ -46,6 +46,9 @@ enum : int {
   kLaundry = 10,
   kPharmacy = 11,
   kAmbulance = 12,
+  kPlant = 13,
+  kWater = 15,
+  kFood = 16,
   kCAT = 17,
   kPhysiotherapy = 19,
   kOphthalmology = 20,
@@ -58,6 +61,7 @@ enum : int {
   kUltraScan = 31,
   kUpperPharmacy = 32,
   kStretcher = 33,
+  kTelevision = 34,
   kHelicopter = 35,
 };
 }  // namespace PlanType
@@ -78,6 +82,8 @@ struct PlanPoint {
   std::vector<std::pair<float, float>> slots;  // overrides the prototype's patient slots
   bool hasArea = false;
   float area[4] = {0, 0, 0, 0};
+  // Left out until the workshop sells it (a comfort item of the lobby).
+  bool hidden = false;
 };
 
 struct PlanNode {

@@ -13,7 +13,9 @@ const char* TypeName(int type) {
                                                     {6, "outside"},         {7, "triage desk"},
                                                     {8, "elevator"},        {9, "elevator arrival"},
                                                     {10, "laundry"},        {11, "pharmacy"},
-                                                    {12, "ambulance bay"},  {17, "CAT scanner"},
+                                                    {12, "ambulance bay"},  {13, "plant"},
+                                                    {15, "water cooler"},   {16, "food machine"},
+                                                    {17, "CAT scanner"},    {34, "television"},
                                                     {19, "physiotherapy"},  {20, "eye examination"},
                                                     {21, "psychiatry"},     {22, "chemotherapy"},
                                                     {23, "baby scanner"},   {24, "dentist"},
@@ -78,6 +80,7 @@ std::string LayoutText(const FloorPlan& plan) {
       Element(out, "actionDropArea", id + " " + std::to_string(p.type));
     }
     Element(out, "actionPos", id + " " + Num(p.x) + " " + Num(p.y));
+    if (p.hidden) Element(out, "actionEnabled", id + " 0");
     Element(out, "actionNode", id + " " + std::to_string(p.nurseNode));
     if (p.patientNode >= 0) {
       Element(out, "actionPatientNode", id + " " + std::to_string(p.patientNode));
