@@ -99,22 +99,27 @@ until_caption() {
   done
   fail "no day caption"
 }
-# until_end_screen [SECONDS]: the day's end screen shows its two blue
-# buttons on its cream panel (one blue pixel may be the hospital's).
-until_end_screen() {
-  local tries=$(((${1:-30}) * 5))
+# until_shown WHAT SECONDS TEST...: shots of the window, about five a
+# second, until the command TEST... succeeds on the shot's file.
+until_shown() {
+  local what=$1 tries=$(($2 * 5))
+  shift 2
   for _ in $(seq 1 $tries); do
     shot "$home/probe.png"
-    if passes "$home/probe.png" $end_done_probe "$button_blue" &&
-        passes "$home/probe.png" $end_try_again_probe "$button_blue" &&
-        passes "$home/probe.png" $end_panel_probe 'r > 240 && g > 225 && b > 190'; then
-      return 0
-    fi
+    "$@" "$home/probe.png" && return 0
     kill -0 $pid 2>/dev/null || fail "the game ended"
-    sleep 0.2
+    sleep 0.1
   done
-  fail "no end screen"
+  fail "no $what"
 }
+# is_end_screen FILE: the day's end screen shows its two blue buttons on its
+# cream panel (one blue pixel may be the hospital's).
+is_end_screen() {
+  passes "$1" $end_done_probe "$button_blue" && passes "$1" $end_try_again_probe "$button_blue" &&
+    passes "$1" $end_panel_probe 'r > 240 && g > 225 && b > 190'
+}
+# until_end_screen [SECONDS]: the end screen is up (30 s unless told).
+until_end_screen() { until_shown "end screen" ${1:-30} is_end_screen; }
 # drag X1 Y1 X2: the left button held from (X1, Y1) along the row to X2, as a
 # hand moves a slider's knob.
 drag() {

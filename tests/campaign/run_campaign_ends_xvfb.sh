@@ -30,7 +30,7 @@ set -u
 scripted=$1
 build=$2
 pictures=$build/test-pictures
-prefix=campaign-ends
+prefix=hospital-ends
 . "$(dirname "$0")/../game/xvfb_session.sh"
 . "$(dirname "$0")/campaign_session.sh"
 
@@ -62,67 +62,36 @@ profile_at() {
   sed -i 's:</ProfileNames>:</ProfileNames>\n    <DefaultProfile>Ada</DefaultProfile>:' "$profiles"
 }
 
-# until_workshop_free: the workshop's panel is in, undimmed, with its Next day;
-# the tutor's windows on the way are answered with OK.
-until_workshop_free() {
-  for _ in $(seq 1 150); do
-    shot "$home/probe.png"
-    if passes "$home/probe.png" $panel_probe "$panel_light" &&
-        passes "$home/probe.png" $next_day_probe "$button_blue"; then
-      return 0
-    fi
-    if passes "$home/probe.png" $tutor_ok_probe "$ok_purple"; then
-      click $tutor_ok
-      sleep 0.7
-    fi
-    kill -0 $pid 2>/dev/null || fail "the game ended"
-    sleep 0.2
-  done
-  fail "the workshop's Next day never came free"
+# workshop_free FILE: the workshop's panel is in, undimmed, with its Next
+# day; a tutor's window on the way is answered with OK.
+workshop_free() {
+  passes "$1" $panel_probe "$panel_light" && passes "$1" $next_day_probe "$button_blue" &&
+    return 0
+  if passes "$1" $tutor_ok_probe "$ok_purple"; then
+    click $tutor_ok
+    sleep 0.5
+  fi
+  return 1
 }
-# until_letter: a letter's paper over the hospital, its lines empty in three
-# places.
-until_letter() {
-  for _ in $(seq 1 150); do
-    shot "$home/probe.png"
-    local cream='r > 235 && g > 225 && b > 190'
-    if passes "$home/probe.png" 300 420 "$cream" && passes "$home/probe.png" 480 440 "$cream" &&
-        passes "$home/probe.png" 560 330 "$cream"; then
-      return 0
-    fi
-    kill -0 $pid 2>/dev/null || fail "the game ended"
-    sleep 0.2
-  done
-  fail "no letter"
+# is_letter FILE: a letter's paper over the hospital, its lines empty in
+# three places.
+is_letter() {
+  local cream='r > 235 && g > 225 && b > 190'
+  passes "$1" 300 420 "$cream" && passes "$1" 480 440 "$cream" && passes "$1" 560 330 "$cream"
 }
-# until_map: the map's sea in the upper left corner and on the left edge.
-until_map() {
+# is_map FILE: the map's sea in the upper left corner and on the left edge.
+is_map() {
   local sea='r < 60 && g > 60 && g < 120 && b > 110'
-  for _ in $(seq 1 150); do
-    shot "$home/probe.png"
-    if passes "$home/probe.png" 5 5 "$sea" && passes "$home/probe.png" 20 400 "$sea"; then
-      return 0
-    fi
-    kill -0 $pid 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  fail "no map"
+  passes "$1" 5 5 "$sea" && passes "$1" 20 400 "$sea"
 }
-# until_subtitle: the cutscene's dark road along the bottom, with the lit
+# is_subtitle FILE: the cutscene's dark road along the bottom, with the lit
 # letters of a subtitle on it.
-until_subtitle() {
-  for _ in $(seq 1 200); do
-    shot "$home/probe.png"
-    if passes "$home/probe.png" 400 590 'r < 40 && g < 40 && b < 40'; then
-      local lit
-      lit=$(convert "$home/probe.png" -crop 400x20+200+553 +repage -colorspace gray \
-        -threshold 70% -format "%[fx:mean]" info:)
-      awk "BEGIN { exit !($lit > 0.01) }" && return 0
-    fi
-    kill -0 $pid 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  fail "no cutscene subtitle"
+is_subtitle() {
+  passes "$1" 400 590 'r < 40 && g < 40 && b < 40' || return 1
+  local lit
+  lit=$(convert "$1" -crop 400x20+200+553 +repage -colorspace gray -threshold 70% \
+    -format "%[fx:mean]" info:)
+  awk "BEGIN { exit !($lit > 0.01) }"
 }
 # play_last_day NAME: from the main menu, Play, the caption, the objectives,
 # the workshop and Next day; the scripted player wins the day; Done.
@@ -136,7 +105,7 @@ play_last_day() {
   until_pixel $objectives_ok_probe "$ok_purple" 30
   sleep 0.5
   click $objectives_ok
-  until_workshop_free
+  until_shown "free Next day in the workshop" 30 workshop_free
   keep $name-workshop
   click $next_day
   until_end_screen 400
@@ -152,10 +121,10 @@ start_xvfb
 profile_at 0 "$stages" 12 3000
 start_game
 play_last_day first
-until_letter
+until_shown letter 30 is_letter
 keep first-letter
 click $letter_ok
-until_map
+until_shown map 30 is_map
 shot "$home/map.png"
 keep_shot first-flight "$home/map.png"
 until_caption
@@ -173,17 +142,17 @@ awk "BEGIN { exit !($(value totalFunds) == $money) }" ||
 profile_at $last "$stages" 40 5000
 start_game
 play_last_day last
-until_letter
+until_shown letter 30 is_letter
 keep last-letter
 click $letter_ok
 # The nurse walks to the helicopter on the roof and it takes off.
 sleep 1.5
 shot "$home/helicopter.png"
 keep_shot last-helicopter "$home/helicopter.png"
-until_map
+until_shown map 30 is_map
 shot "$home/map.png"
 keep_shot last-flight "$home/map.png"
-until_subtitle
+until_shown "cutscene subtitle" 40 is_subtitle
 shot "$home/cutscene.png"
 keep_shot last-cutscene "$home/cutscene.png"
 # The credits roll over the menu's picture: kept where they do not roll.

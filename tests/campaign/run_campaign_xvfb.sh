@@ -46,6 +46,10 @@ write_profiles "
 # salaries slider's knob and the outfit's green knob.
 free_place="635 260"; old_couch="745 440"
 salaries_knob="401 242"; green_knob="388 315"
+# The funds' value box at the top of the panel; the preview nurse's dress.
+funds_box="90x22+445+118"; nurse_dress="30x30+485+300"
+# The buy tab's grid of offers, left of the item's card.
+offers_grid="230x300+90+220"
 
 start_xvfb
 start_game
@@ -97,12 +101,14 @@ keep workshop
 answer_tutor
 answer_tutor
 until_pixel $panel_probe "$panel_light" 10
-keep buy-tab
+# The lesson's arrow bobs over Buy: settled on the grid of offers.
+keep buy-tab $offers_grid
 click $buy_or_sell
-# The hospital view: the free places blink (kept away from them).
+# The hospital view: the free places blink, the people in it move; the
+# tutor's window asks for a place (settled on it).
 until_pixel $cancel_probe "$button_blue" 10
 sleep 1.5
-keep placing 480x600+0+0
+keep placing 320x220+80+50
 click $free_place
 # Placed: the panel comes back with the tutor's praise, the price paid.
 until_pixel $tutor_ok_placed_probe "$ok_purple" 20
@@ -118,7 +124,7 @@ keep sell-tab
 click $buy_or_sell
 until_pixel $cancel_probe "$button_blue" 10
 sleep 1.5
-keep selling 480x600+0+0
+keep selling 180x500+0+100
 click $old_couch
 until_pixel $cancel_probe 'b < 80' 10
 sleep 1.5
@@ -127,16 +133,25 @@ keep sold
 click $expenses_tab
 sleep 1
 keep expenses
+before=$previous
 drag $salaries_knob 430
 sleep 1.5
 keep expenses-raised
-# Less green: the preview nurse is tinted purple.
+# The funds' box shows another number.
+[ "$(differ "$before" "$previous" $funds_box)" -ge 20 ] || fail "the funds did not change"
+# Less green: the preview nurse is tinted purple. She moves as she stands:
+# the tab is settled on its sliders.
 click $outfit_tab
 sleep 1
-keep outfit
+keep outfit 330x600+0+0
+before=$previous
 drag $green_knob 325
 sleep 1
-keep outfit-tinted
+keep outfit-tinted 330x600+0+0
+# The preview nurse's dress holds less green than before.
+green() { convert "$1" -crop $nurse_dress +repage -format "%[fx:mean.g]" info:; }
+awk "BEGIN { exit !($(green "$previous") < $(green "$before") - 0.05) }" ||
+  fail "the preview nurse was not tinted"
 click $next_day
 # The day goes on with the couch where it was placed and the nurse in her
 # new colours (patients come and go: a plain shot).
