@@ -103,8 +103,15 @@ play_last_day() {
   until_caption
   keep $name-caption
   until_pixel $objectives_ok_probe "$ok_purple" 30
-  sleep 0.5
-  click $objectives_ok
+  # The panel flies in under its OK: a click before it has landed is not
+  # taken, and the OK is clicked again.
+  for _ in 1 2 3 4 5; do
+    sleep 1
+    click $objectives_ok
+    sleep 1
+    shot "$home/probe.png"
+    passes "$home/probe.png" $objectives_ok_probe "$ok_purple" || break
+  done
   until_shown "free Next day in the workshop" 30 workshop_free
   keep $name-workshop
   click $next_day
