@@ -86,7 +86,9 @@ bool kaWorkshop::Init() {
   mDimmer->GetSprite()->SetColor(0xFF000000u);
   mDimmer->SetAlpha(0.0f);
 
-  mValueFont = Font(L"Media\\fonts\\arial.fnt");
+  // The funds in the same dark ink as the other value boxes: the pale
+  // glyphs would vanish on the cream box.
+  mValueFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", kNameColour);
   mButtonFont = Font(L"Media\\fonts\\20_pink.fnt");
   mTabFont = Font(L"Media\\fonts\\24_grey.fnt");
   mActiveTabFont = Font(L"Media\\fonts\\24_blue.fnt");

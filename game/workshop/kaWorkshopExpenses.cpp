@@ -41,7 +41,8 @@ void kaWorkshopExpenses::Init(kaTextureEntry* background) {
   for (int id = kPharmacy; id <= kFirstCostBox + 3; ++id) mControls.DelCtrl(id);
   // Never drawn: it gives the tab its layout.
   mFrame = std::make_unique<kaObject>(background, GetX(), GetY());
-  mValueFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", 0xFFFFFFFFu);
+  // The costs in the dark ink of the other value boxes (cream boxes).
+  mValueFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", kNameColour);
   mLabelFont = GetFontCache()->GetFont(L"Media\\fonts\\20_blue.fnt", 0xFFFFFFFFu);
   kaTextureEntry* knob = Texture(L"Media\\Textures\\gui\\scrollbar.dds");
   kaTextureEntry* sliderBack = Texture(L"Media\\Textures\\gui\\sliderback.dds");

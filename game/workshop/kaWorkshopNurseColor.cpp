@@ -87,7 +87,10 @@ void kaWorkshopNurseColor::RenderAt(float offsetX, float offsetY) {
   if (mSeparator) {
     mSeparator->RenderAt(offsetX, offsetY);
     if (mPreview) {
-      mPreview->RenderAt(offsetX + mSeparator->GetX(), offsetY + mSeparator->GetY());
+      // The nurse is drawn from her feet: they rest on the stage's rug, a
+      // little below its middle, so that she stands in the middle.
+      const float feet = kPreviewFeetShare * mSeparator->GetDisplayHeight();
+      mPreview->RenderAt(offsetX + mSeparator->GetX(), offsetY + mSeparator->GetY() + feet);
     }
   }
   mControls.Render();

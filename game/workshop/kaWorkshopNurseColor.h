@@ -46,6 +46,10 @@ class kaWorkshopNurseColor : public kaRenderableGroup, public kaUpdateable {
  private:
   void MoveContents(float dx, float dy) override;
 
+  // Where the preview's feet stand below the stage's centre, as a share of
+  // its height (the stage's rug).
+  static constexpr float kPreviewFeetShare = 0.22f;
+
   std::unique_ptr<kaObject> mFrame;
   std::unique_ptr<kaObject> mSeparator;
   std::unique_ptr<kaNurse> mPreview;

@@ -47,7 +47,7 @@ write_profiles "
 free_place="635 260"; old_couch="745 440"
 salaries_knob="401 242"; green_knob="388 315"
 # The funds' value box at the top of the panel; the preview nurse's dress.
-funds_box="90x22+445+118"; nurse_dress="30x30+485+300"
+funds_box="90x22+445+118"; nurse_dress="30x30+485+354"
 # The buy tab's grid of offers, left of the item's card.
 offers_grid="230x300+90+220"
 

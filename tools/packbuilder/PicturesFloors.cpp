@@ -580,8 +580,10 @@ void Storey(cairo_t* cr, const FloorPlan& plan, const HospitalStyle& s) {
     FillAndOutline(cr, 0xc9d1d8, kInk, 1.2);
   }
 
-  // What stands on the floor at each point.
+  // What stands on the floor at each point (a comfort item not yet bought
+  // leaves no trace).
   for (const PlanPoint& p : plan.points) {
+    if (p.hidden) continue;
     switch (p.type) {
       case PlanType::kEmpty: {
         // A free place: a dashed frame on the floor, ready for a machine.

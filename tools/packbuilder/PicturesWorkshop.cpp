@@ -78,12 +78,29 @@ void DrawTile(cairo_t* cr, double x, double y, uint32_t light, uint32_t dark, ui
   cairo_fill(cr);
 }
 
+// The "new" sticker: a gold star in the cell's top-right corner, the rest
+// clear, since the grid draws this cell over the item's icon.
+void DrawNewStar(cairo_t* cr, double x, double y) {
+  const double cx = x + kWorkshopTile - 10, cy = y + 10;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double r = i % 2 ? 4.0 : 9.0;
+    if (i == 0) {
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    } else {
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  }
+  cairo_close_path(cr);
+  FillAndOutline(cr, 0xffd54f, 0xe65100, 1.4);
+}
+
 void DrawItemButtons(cairo_t* cr, int, int) {
   const double s = kWorkshopTile;
   DrawTile(cr, 0, 0, 0xe6f4ff, 0x9cc8ea, 0x3b6f99, false, false);  // normal
   DrawTile(cr, s, 0, 0xfffbe0, 0xf2cf6b, 0x9a7413, true, false);   // highlighted
   DrawTile(cr, 0, s, 0xc8dcef, 0x7fa8cc, 0x2c5578, false, true);   // pressed
-  DrawTile(cr, s, s, 0xe4e4e4, 0xb4b4b4, 0x7a7a7a, false, false);  // disabled
+  DrawNewStar(cr, s, s);  // the "new" badge (also the cell of a disabled item)
 }
 
 
