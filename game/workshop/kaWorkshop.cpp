@@ -365,24 +365,11 @@ void kaWorkshop::StartPlacing() {
   for (kaActionPoint*& candidate : mCandidates) {
     if (!prototype || !dynamic_cast<kaActionPointEmpty*>(candidate)) continue;
     kaLevel* floor = game->GetFloor(candidate->GetFloor());
-    if (!floor) continue;
-    std::unique_ptr<kaActionPoint> bought = prototype->Clone(candidate->GetId());
-    candidate->CopyPlacementTo(bought.get());
-    kaActionPoint* placed = bought.release();
-    floor->ReplaceActionPoint(candidate->GetId(), placed);
-    delete candidate;
-    candidate = placed;
+    kaActionPoint* bought = floor ? floor->ReplaceWithClone(candidate->GetId(), *prototype) : nullptr;
+    if (bought) candidate = bought;
   }
   mMoney.SetTarget(mMoney.GetTarget() - mViewPrice);
-  for (kaActionPoint* candidate : mCandidates) {
-    candidate->SetBlink(true);
-    candidate->SetVisible(true);
-  }
-  mGameStateBefore = game->GetState();
-  game->SetState(kaGame::kWorkshopView);
-  kaHUD* hud = GetHUD();
-  hud->mode = kaHUD::kModeWorkshop;
-  hud->SetMenuButtonCaption(kaHUD::kCaptionCancel);
+  EnterHospitalView();
 }
 
 void kaWorkshop::StartSelling() {
@@ -392,10 +379,11 @@ void kaWorkshop::StartSelling() {
   mCandidates = mSellTab->GetPlacedPoints(mViewType);
   mMoney.SetCurrent(mMoney.GetCurrent() + mViewPrice * SellbackShare());
   mMoney.SetTarget(mMoney.GetTarget() + mViewPrice * SellbackShare());
-  for (kaActionPoint* candidate : mCandidates) {
-    candidate->SetBlink(true);
-    candidate->SetVisible(true);
-  }
+  EnterHospitalView();
+}
+
+void kaWorkshop::EnterHospitalView() {
+  SetCandidates(true, true);
   kaGame* game = GetGame();
   mGameStateBefore = game->GetState();
   game->SetState(kaGame::kWorkshopView);
@@ -404,26 +392,27 @@ void kaWorkshop::StartSelling() {
   hud->SetMenuButtonCaption(kaHUD::kCaptionCancel);
 }
 
-void kaWorkshop::MakeEmptyPlace(kaActionPoint* point, bool bedPlace) {
-  kaGame* game = GetGame();
-  kaLevel* floor = game->GetFloor(point->GetFloor());
+void kaWorkshop::SetCandidates(bool blink, bool visible) {
+  for (kaActionPoint* candidate : mCandidates) {
+    candidate->SetBlink(blink);
+    candidate->SetVisible(visible);
+  }
+}
+
+void kaWorkshop::MakeEmptyPlace(kaActionPoint* point) {
+  kaLevel* floor = GetGame()->GetFloor(point->GetFloor());
   kaActionPoint* prototype = GetActionPointCatalogue()->GetPrototype(0);
   if (!floor || !prototype) return;
-  std::unique_ptr<kaActionPoint> empty = prototype->Clone(point->GetId());
-  point->CopyPlacementTo(empty.get());
-  if (auto* place = dynamic_cast<kaActionPointEmpty*>(empty.get())) {
-    place->SetSlotKind(bedPlace ? kaActionPointEmpty::kBedOnly : kaActionPointEmpty::kAnyMachine);
+  if (kaActionPoint* empty = floor->ReplaceWithClone(point->GetId(), *prototype)) {
+    empty->SetBlink(false);
+    empty->SetVisible(false);
   }
-  empty->SetBlink(false);
-  empty->SetVisible(false);
-  floor->ReplaceActionPoint(point->GetId(), empty.release());
-  delete point;
 }
 
 void kaWorkshop::FinishPlacing() {
   if (!IsComfortItemType(mViewType)) {
     for (kaActionPoint* candidate : mCandidates) {
-      if (!candidate->IsVisible()) MakeEmptyPlace(candidate, mViewType == 1);
+      if (!candidate->IsVisible()) MakeEmptyPlace(candidate);
     }
   }
   mCandidates.clear();
@@ -445,7 +434,7 @@ void kaWorkshop::SellChosen(kaActionPoint* chosen) {
     candidate->SetVisible(candidate != chosen);
   }
   mCandidates.clear();
-  if (!IsComfortItemType(chosen->GetType())) MakeEmptyPlace(chosen, chosen->GetType() == 1);
+  if (!IsComfortItemType(chosen->GetType())) MakeEmptyPlace(chosen);
 }
 
 void kaWorkshop::UpdateHospitalView(float dt) {
@@ -466,17 +455,11 @@ void kaWorkshop::UpdateHospitalView(float dt) {
       return;
     }
     if (mState == kPlacing) {
-      for (kaActionPoint* candidate : mCandidates) {
-        candidate->SetBlink(false);
-        candidate->SetVisible(false);
-      }
+      SetCandidates(false, false);
       FinishPlacing();
       mMoney.SetTarget(mMoney.GetTarget() + mViewPrice);
     } else {
-      for (kaActionPoint* candidate : mCandidates) {
-        candidate->SetBlink(false);
-        candidate->SetVisible(true);
-      }
+      SetCandidates(false, true);
       mCandidates.clear();
       ReturnFromHospital();
       mMoney.SetTarget(mMoney.GetTarget() - mViewPrice * SellbackShare());

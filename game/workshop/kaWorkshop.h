@@ -95,8 +95,13 @@ class kaWorkshop {
   // never more than the funds and the expenses already paid hold; true when
   // the money changed (the tabs are refilled then).
   bool PayExpenses();
-  // Turns a point into an empty place of its floor (a bed place after a bed).
-  static void MakeEmptyPlace(kaActionPoint* point, bool bedPlace);
+  // The candidates blink and show; the session and the head-up display
+  // switch to the hospital view.
+  void EnterHospitalView();
+  void SetCandidates(bool blink, bool visible);
+  // Turns a point into a hidden empty place of its floor (a bed place after
+  // a bed); the point is deleted.
+  static void MakeEmptyPlace(kaActionPoint* point);
   // The tutorial holds the workshop to its lesson in some steps: false when
   // the control is to be ignored; advancing steps change the lesson.
   bool PassesTutorialGate(int control);

@@ -10,7 +10,6 @@
 
 #include "actionpoints/kaActionPoint.h"
 #include "actionpoints/kaActionPointCatalogue.h"
-#include "actionpoints/kaActionPointEmpty.h"
 #include "actionpoints/kaActionPointPharmacy.h"
 #include "actionpoints/kaActionPointTriage.h"
 #include "assets/kaFont.h"
@@ -1124,7 +1123,6 @@ namespace {
 
 constexpr const wchar_t* kMachineInformationKey = L"machineInformation";
 constexpr int kEmptySlotType = 0;
-constexpr int kBedType = 1;
 constexpr int kNoMachine = -1;
 
 // One number of a record: optional minus, decimal digits within int range,
@@ -1253,15 +1251,9 @@ void kaGame::ApplyMachineInformation(const std::wstring& text) {
     const kaActionPoint* prototype =
         catalogue->GetPrototype(type == kNoMachine ? kEmptySlotType : type);
     if (!prototype || (type != kNoMachine && !prototype->IsPurchasable())) return;
-    std::unique_ptr<kaActionPoint> fresh = prototype->Clone(id);
-    old->CopyPlacementTo(fresh.get());
-    fresh->SetVisible(type != kNoMachine);
-    if (auto* slot = dynamic_cast<kaActionPointEmpty*>(fresh.get())) {
-      slot->SetSlotKind(old->GetType() == kBedType ? kaActionPointEmpty::kBedOnly
-                                                   : kaActionPointEmpty::kAnyMachine);
+    if (kaActionPoint* fresh = floor->ReplaceWithClone(id, *prototype)) {
+      fresh->SetVisible(type != kNoMachine);
     }
-    floor->ReplaceActionPoint(id, fresh.release());
-    delete old;
   }
 }
 

@@ -1106,6 +1106,22 @@ void kaLevel::ReplaceActionPoint(int id, kaActionPoint* newPoint) {
   }
 }
 
+kaActionPoint* kaLevel::ReplaceWithClone(int id, const kaActionPoint& prototype) {
+  kaActionPoint* old = GetActionPoint(id);
+  if (!old) return nullptr;
+  std::unique_ptr<kaActionPoint> fresh = prototype.Clone(id);
+  if (!fresh) return nullptr;
+  old->CopyPlacementTo(fresh.get());
+  if (auto* place = dynamic_cast<kaActionPointEmpty*>(fresh.get())) {
+    place->SetSlotKind(old->GetType() == kBedType ? kaActionPointEmpty::kBedOnly
+                                                  : kaActionPointEmpty::kAnyMachine);
+  }
+  kaActionPoint* placed = fresh.release();
+  ReplaceActionPoint(id, placed);
+  delete old;
+  return placed;
+}
+
 void kaLevel::ClearBoughtMachines() {
   std::vector<int> ids;
   for (const auto& [id, point] : mActionPoints) {
@@ -1116,17 +1132,9 @@ void kaLevel::ClearBoughtMachines() {
     kaActionPoint* old = GetActionPoint(id);
     if (IsComfortItemType(old->GetType())) {
       old->SetVisible(false);
-      continue;
+    } else if (prototype) {
+      ReplaceWithClone(id, *prototype);
     }
-    if (!prototype) continue;
-    std::unique_ptr<kaActionPoint> empty = prototype->Clone(id);
-    old->CopyPlacementTo(empty.get());
-    if (auto* place = dynamic_cast<kaActionPointEmpty*>(empty.get())) {
-      place->SetSlotKind(old->GetType() == kBedType ? kaActionPointEmpty::kBedOnly
-                                                    : kaActionPointEmpty::kAnyMachine);
-    }
-    ReplaceActionPoint(id, empty.release());
-    delete old;
   }
 }
 

@@ -175,6 +175,10 @@ class kaLevel : public kaRenderable {
   // floor and in the click queue, and the caller deletes it. Nothing for an
   // unknown id or a null point.
   void ReplaceActionPoint(int id, kaActionPoint* newPoint);
+  // The point of that id becomes a clone of the prototype placed where it
+  // stood (an empty place made so takes only beds after a bed) and is
+  // deleted; the new point, or null (nothing changed) for an unknown id.
+  kaActionPoint* ReplaceWithClone(int id, const kaActionPoint& prototype);
   // Bought points go: comfort items become invisible, any other becomes an
   // empty place again (a bed slot after a bed).
   void ClearBoughtMachines();
