@@ -44,20 +44,13 @@ bool FreezesGrid(int step) {
 }
 }  // namespace
 
-kaWorkshopBuyScreen::kaWorkshopBuyScreen(float x, float y) { kaRenderable::SetPosition(x, y); }
+kaWorkshopBuyScreen::kaWorkshopBuyScreen(float x, float y) : kaWorkshopItemTab(x, y) {}
 
 kaWorkshopBuyScreen::~kaWorkshopBuyScreen() = default;
 
 void kaWorkshopBuyScreen::Init(kaTextureEntry* background, kaTextureEntry* buttonSheet,
                                kaFont* font, const wchar_t* text) {
-  mControls.DelCtrl(kBuy);
-  // Never drawn: it gives the tab its layout.
-  mFrame = std::make_unique<kaObject>(background, GetX(), GetY());
-  mFont = GetFontCache()->GetFont(L"Media\\fonts\\arial.fnt", 0xFFFFFFFFu);
-  mAllowedFont = GetFontCache()->GetFont(L"Media\\fonts\\20_pink.fnt", 0xFFFFFFFFu);
-  mRefusedFont = GetFontCache()->GetFont(L"Media\\fonts\\20_grey.fnt", 0xFFFFFFFFu);
-  mSeparator = std::make_unique<kaObject>(Texture(L"Media\\Textures\\Workshop\\separator.dds"),
-                                          0.0f, 0.0f);
+  InitParts(background, buttonSheet, font, text);
   const std::wstring cantBuy = std::wstring(L"Media\\Textures\\Workshop\\montage_cantBuy_") +
                                GetStringTable()->GetLanguageCode() + L".dds";
   mCantBuy =
@@ -65,14 +58,6 @@ void kaWorkshopBuyScreen::Init(kaTextureEntry* background, kaTextureEntry* butto
   mNewBadge = std::make_unique<kaObjectAnimation>(
       Texture(L"Media\\Textures\\Workshop\\machineupgradesbuttons.dds"), 0.0f, 0.0f, 0.0f, 4, 2, 2);
   mNewBadge->SetFrame(3);
-  auto* buy = new kaMenuButton(text, kBuy, 0.0f, 0.0f, buttonSheet, font, 3, 3, 1);
-  PlaceWorkshopSeparatorAndButton(*mFrame, *mSeparator, *buy, buy->GetWidth());
-  mControls.AddCtrl(buy);
-  mObjectPictures = std::make_unique<kaObjectAnimation>(
-      Texture(L"Media\\Textures\\Workshop\\workshopObjects.dds"), 0.0f, 0.0f, 0.0f,
-      kWorkshopObjectPictures, 6, 3);
-  mDoctorPictures = std::make_unique<kaObjectAnimation>(
-      Texture(L"Media\\Textures\\Workshop\\workshopDocs.dds"), 0.0f, 0.0f, 0.0f, 8, 4, 2);
 }
 
 void kaWorkshopBuyScreen::AddEntry(int type) {
@@ -95,11 +80,9 @@ void kaWorkshopBuyScreen::AddMachineItems() {
 void kaWorkshopBuyScreen::Refill(float money, kaObjectAnimation* icons,
                                  const kaIconFrameTable& iconFrames, kaTextureEntry* buttonSheet,
                                  kaTextureEntry* up, kaTextureEntry* down) {
-  mGrid = std::make_unique<kaMachineScroller>(icons, 0.0f, 0.0f);
+  StartGrid(icons);
   mMoney = money;
   mCandidates.clear();
-  mItemTypes.clear();
-  mEntries.clear();
   mMachinesAdded = mBedAdded = mOtherKindSeen = mBuyClicked = false;
   mButtonSheet = buttonSheet;
   mIconFrames = &iconFrames;
@@ -156,16 +139,7 @@ void kaWorkshopBuyScreen::Refill(float money, kaObjectAnimation* icons,
   for (auto& [type, list] : mCandidates) {
     std::erase_if(list, [](const kaActionPoint* p) { return p->IsVisible(); });
   }
-  SortWorkshopEntries(mEntries);
-  for (const kaWorkshopEntry& entry : mEntries) {
-    const int frame =
-        entry.type >= 0 && entry.type < int(iconFrames.size()) ? iconFrames[size_t(entry.type)] : 0;
-    kaRenderable* badge = IsNew(entry.type) ? mNewBadge.get() : nullptr;
-    const int item = mGrid->AddItem(entry.enabled, entry.buttonSheet, frame + 1, frame, badge);
-    mItemTypes[item] = entry.type;
-  }
-  mGrid->AddArrows(up, down);
-  if (mFrame && icons) PlaceWorkshopGrid(*mFrame, *mGrid, *icons);
+  FillGrid(icons, iconFrames, up, down);
   mLastType = 36;
   mSelectedPrototype = nullptr;
 }
@@ -181,10 +155,8 @@ bool kaWorkshopBuyScreen::IsNew(int type) const {
   return !prototype->IsAvailable(mHospital, mStage - 1);
 }
 
-int kaWorkshopBuyScreen::GetSelectedType() const {
-  if (!mGrid || !mGrid->HasItems()) return kWorkshopNoType;
-  const auto it = mItemTypes.find(mGrid->GetSelectedId());
-  return it == mItemTypes.end() ? kWorkshopNoType : it->second;
+kaRenderable* kaWorkshopBuyScreen::BadgeFor(int type) const {
+  return IsNew(type) ? mNewBadge.get() : nullptr;
 }
 
 const std::vector<kaActionPoint*>& kaWorkshopBuyScreen::GetCandidatesOf(int type) const {
@@ -217,14 +189,9 @@ void kaWorkshopBuyScreen::Update(float dt) {
         type == kWorkshopNoType ? nullptr : GetActionPointCatalogue()->GetPrototype(type);
     mLastType = type;
   }
-  auto* buy = dynamic_cast<kaMenuButton*>(mControls.GetCtrl(kBuy));
   const hgeGUIObject* item = mGrid ? mGrid->GetItem(mGrid->GetSelectedId()) : nullptr;
-  const bool allowed = type != kWorkshopNoType && item && item->bEnabled && mSelectedPrototype &&
-                       !(mSelectedPrototype->GetPrice() > mMoney) && !GetCandidates().empty();
-  if (buy) {
-    buy->bEnabled = allowed;
-    buy->SetFont(allowed ? mAllowedFont : mRefusedFont);
-  }
+  AllowAction(type != kWorkshopNoType && item && item->bEnabled && mSelectedPrototype &&
+              !(mSelectedPrototype->GetPrice() > mMoney) && !GetCandidates().empty());
   mBuyClicked = mControls.Update(dt) == kBuy;
   if (mBuyClicked && tutorial->IsActive()) {
     const int step = tutorial->GetStep();
@@ -238,24 +205,7 @@ void kaWorkshopBuyScreen::Update(float dt) {
 }
 
 void kaWorkshopBuyScreen::RenderAt(float offsetX, float offsetY) {
-  if (mGrid) mGrid->RenderAt(offsetX, offsetY);
-  if (mSeparator) mSeparator->RenderAt(offsetX, offsetY);
-  if (mSelectedPrototype) {
-    const int frame = GetOverlayFrame();
-    if (frame >= 0 && mCantBuy) mCantBuy->SetFrame(frame);
-    kaWorkshopRenderInfo(mSelectedPrototype, mDoctorPictures.get(), WorkshopDoctorPictureFrames(),
-                         WorkshopObjectPictureFrames(), mObjectPictures.get(), mSeparator.get(),
-                         frame >= 0 ? mCantBuy.get() : nullptr, mFont, offsetX, offsetY);
-  }
-  mControls.Render();
-}
-
-void kaWorkshopBuyScreen::MoveContents(float dx, float dy) {
-  if (dx == 0.0f && dy == 0.0f) return;
-  if (mGrid) mGrid->SetPosition(mGrid->GetX() + dx, mGrid->GetY() + dy);
-  if (mFrame) mFrame->SetPosition(mFrame->GetX() + dx, mFrame->GetY() + dy);
-  if (mSeparator) mSeparator->SetPosition(mSeparator->GetX() + dx, mSeparator->GetY() + dy);
-  if (auto* buy = dynamic_cast<kaMenuButton*>(mControls.GetCtrl(kBuy))) {
-    buy->SetPosition(buy->GetX() + dx, buy->GetY() + dy);
-  }
+  const int frame = GetOverlayFrame();
+  if (frame >= 0 && mCantBuy) mCantBuy->SetFrame(frame);
+  RenderTab(mSelectedPrototype, frame >= 0 ? mCantBuy.get() : nullptr, offsetX, offsetY);
 }

@@ -9,26 +9,19 @@
 #include <memory>
 #include <vector>
 
-#include "hgeGUI.h"
-#include "scene/kaRenderableGroup.h"
-#include "scene/kaUpdateable.h"
-#include "workshop/kaWorkshopSellScreen.h"
+#include "workshop/kaWorkshopItemTab.h"
 
 class kaActionPoint;
 class kaFont;
-class kaMachineScroller;
-class kaObject;
 class kaObjectAnimation;
 class kaTextureEntry;
 
-class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderableGroup {
+class kaWorkshopBuyScreen : public kaWorkshopItemTab {
  public:
-  enum ControlId { kBuy = 1 };
+  enum ControlId { kBuy = kAction };
 
   kaWorkshopBuyScreen(float x, float y);
   ~kaWorkshopBuyScreen() override;
-  kaWorkshopBuyScreen(const kaWorkshopBuyScreen&) = delete;
-  kaWorkshopBuyScreen& operator=(const kaWorkshopBuyScreen&) = delete;
 
   // The frame (for layout, not drawn), the font, the separator, the can't-buy
   // overlay of the current language, the "new" badge, the Buy button (sheet,
@@ -44,11 +37,8 @@ class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderableGroup {
   void Update(float dt) override;
   void RenderAt(float offsetX, float offsetY) override;
 
-
   // Buy was clicked and allowed in the last Update.
   bool WasBuyClicked() const { return mBuyClicked; }
-  // The selected type, or kWorkshopNoType while the grid is empty.
-  int GetSelectedType() const;
   // Where an item of the selected type can appear: machines on empty places
   // (type 0), beds and amenities on their own lists.
   const std::vector<kaActionPoint*>& GetCandidates() const;
@@ -61,37 +51,22 @@ class kaWorkshopBuyScreen : public kaUpdateable, public kaRenderableGroup {
   // The overlay frame shown for the selection: 0 too expensive, 1 no free
   // place, -1 none.
   int GetOverlayFrame() const;
-  kaMachineScroller* GetGrid() const { return mGrid.get(); }
-  hgeGUI& GetControls() { return mControls; }
-  const std::vector<kaWorkshopEntry>& GetEntries() const { return mEntries; }
   kaObjectAnimation* GetNewBadge() const { return mNewBadge.get(); }
 
  private:
   void AddEntry(int type);
   void AddMachineItems();
-  void MoveContents(float dx, float dy) override;
+  kaRenderable* BadgeFor(int type) const override;
 
-  std::unique_ptr<kaMachineScroller> mGrid;
-  std::unique_ptr<kaObject> mFrame;
   bool mMachinesAdded = false;
   bool mBedAdded = false;
   bool mOtherKindSeen = false;
   bool mBuyClicked = false;
   std::map<int, std::vector<kaActionPoint*>> mCandidates;
-  std::map<int, int> mItemTypes;
-  hgeGUI mControls;
-  kaFont* mFont = nullptr;
-  // The action button's caption while allowed and while not.
-  kaFont* mAllowedFont = nullptr;
-  kaFont* mRefusedFont = nullptr;
-  std::unique_ptr<kaObject> mSeparator;
   std::unique_ptr<kaObjectAnimation> mCantBuy;
   std::unique_ptr<kaObjectAnimation> mNewBadge;
   int mLastType = 36;
   kaActionPoint* mSelectedPrototype = nullptr;
-  std::unique_ptr<kaObjectAnimation> mObjectPictures;
-  std::unique_ptr<kaObjectAnimation> mDoctorPictures;
-  std::vector<kaWorkshopEntry> mEntries;
   float mMoney = 0.0f;
   // Refill's own: the sheet and table its entries use.
   kaTextureEntry* mButtonSheet = nullptr;
